@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QScreen;
+class QWidget;
+
+namespace huesnap::platform {
+
+// A frozen copy of one screen, in device pixels, Format_RGB32.
+struct ScreenImage {
+    QImage image;         // null when the grab failed
+    QPoint deviceOrigin;  // device position of image pixel (0, 0) on the virtual desktop
+};
+
+class ScreenGrabber {
+public:
+    virtual ~ScreenGrabber() = default;
+    virtual ScreenImage grab(QScreen* screen) = 0;
+};
+
+// The pointer's exact position in device pixels of the virtual desktop. Qt's own event
+// positions are rounded to logical pixels, which loses every other device pixel at ratio 2.
+class PointerLocator {
+public:
+    virtual ~PointerLocator() = default;
+    virtual std::optional<QPoint> devicePosition() = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Plain text to the clipboard (and the primary selection where there is one).
+    // Returns false when the system refused; callers ignore it by design.
+    virtual bool setText(const QString& text) = 0;
+};
+
+// Opens a file or URL with the desktop's default handler; never through a shell command line.
+class DesktopOpener {
+public:
+    virtual ~DesktopOpener() = default;
+    virtual bool open(const QUrl& url) = 0;
+};
+
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // Modal box with the error icon and one OK button.
+    virtual void show(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+struct Services {
+    std::unique_ptr<ScreenGrabber> screen;
+    std::unique_ptr<PointerLocator> pointer;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<DesktopOpener> opener;
+    std::unique_ptr<ErrorBox> errorBox;
+};
+
+// The implementations for the platform this was built for.
+Services createNativeServices();
+
+}  // namespace huesnap::platform

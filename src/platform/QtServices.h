@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform.h"
+
+namespace huesnap::platform {
+
+// The services that Qt provides portably.
+class QtScreenGrabber : public ScreenGrabber {
+public:
+    ScreenImage grab(QScreen* screen) override;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    bool setText(const QString& text) override;
+};
+
+class QtDesktopOpener : public DesktopOpener {
+public:
+    bool open(const QUrl& url) override;
+};
+
+class QtErrorBox : public ErrorBox {
+public:
+    void show(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+}  // namespace huesnap::platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+#include <vector>
+
+#include "Platform.h"
+
+namespace huesnap::fakes {
+
+// A screen whose pixels the test sets.
+class FakeScreenGrabber : public platform::ScreenGrabber {
+public:
+    platform::ScreenImage next;
+    int grabs = 0;
+    platform::ScreenImage grab(QScreen*) override {
+        ++grabs;
+        return next;
+    }
+};
+
+class FakePointerLocator : public platform::PointerLocator {
+public:
+    std::optional<QPoint> position;
+    std::optional<QPoint> devicePosition() override { return position; }
+};
+
+class FakeClipboard : public platform::Clipboard {
+public:
+    QStringList writes;
+    bool fail = false;
+    bool setText(const QString& text) override {
+        if (fail) return false;
+        writes << text;
+        return true;
+    }
+    QString text() const { return writes.isEmpty() ? QString() : writes.last(); }
+};
+
+class FakeDesktopOpener : public platform::DesktopOpener {
+public:
+    std::vector<QUrl> opened;
+    bool result = true;
+    bool open(const QUrl& url) override {
+        opened.push_back(url);
+        return result;
+    }
+};
+
+class FakeErrorBox : public platform::ErrorBox {
+public:
+    struct Shown {
+        QString caption, text;
+    };
+    std::vector<Shown> shown;
+    void show(QWidget*, const QString& caption, const QString& text) override {
+        shown.push_back({caption, text});
+    }
+};
+
+// Owns one of each fake in `owned` (moved into the form) and keeps pointers for the test.
+struct FakeServices {
+    FakeScreenGrabber* screen;
+    FakePointerLocator* pointer;
+    FakeClipboard* clipboard;
+    FakeDesktopOpener* opener;
+    FakeErrorBox* errorBox;
+    platform::Services owned;
+
+    FakeServices() {
+        auto s = std::make_unique<FakeScreenGrabber>();
+        auto p = std::make_unique<FakePointerLocator>();
+        auto c = std::make_unique<FakeClipboard>();
+        auto o = std::make_unique<FakeDesktopOpener>();
+        auto e = std::make_unique<FakeErrorBox>();
+        screen = s.get();
+        pointer = p.get();
+        clipboard = c.get();
+        opener = o.get();
+        errorBox = e.get();
+        owned.screen = std::move(s);
+        owned.pointer = std::move(p);
+        owned.clipboard = std::move(c);
+        owned.opener = std::move(o);
+        owned.errorBox = std::move(e);
+    }
+};
+
+}  // namespace huesnap::fakes
