@@ -14,7 +14,8 @@ struct HSLTriple {
 // bit for bit, on any compiler and CPU.
 HSLTriple RGBToHSL(TColor color);
 
-// Whole percentage of v (0..1): v * 100 rounded to nearest, halves up.
+// Whole percentage of v (0..1): the exact product v * 100 rounded to the nearest integer,
+// halves up (12.5 gives 13). Exact for every finite v; out-of-range values saturate.
 int percentOf(double v);
 
 }  // namespace huesnap

@@ -1,0 +1,7 @@
+#include "ColorFile.h"
+
+namespace huesnap {
+
+void loadColorFile(const QString&, ColorTable&) {}
+
+}  // namespace huesnap

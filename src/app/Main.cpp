@@ -1,0 +1,151 @@
+#include "Main.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "AppInfo.h"
+#include "ErrorReport.h"
+#include "Readout.h"
+
+namespace huesnap {
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      services_(std::move(services)),
+      exeFolder_(std::move(exeFolder)) {
+    MainForm = this;
+    setObjectName("MainForm");
+    setWindowTitle(applicationTitle());
+    // The window has no background of its own: what no control covers is never painted
+    // by the system; in picking mode paintEvent shows the frozen screen there.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setGeometry(651, 35, 128, 462);
+    normalGeometry_ = geometry();
+    buildLayout();
+    bindHandlers();
+    try {
+        FormCreate(this);
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+TMainForm::~TMainForm() {
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(QObject*) {
+    FZoom = 2;
+    FCopyEdit = cR;
+    LoadColorTable();
+}
+
+void TMainForm::HandleException(const std::exception& error) {
+    reportException(*services_.errorBox, isVisible() ? this : nullptr, error);
+}
+
+std::array<TEdit*, 10> TMainForm::valueFields() const {
+    return {cR, cG, cB, cH, cS, cL, cHTML, cDelphi, cVC, cVB};
+}
+
+void TMainForm::ShowColor(TColor color) {
+    if (hasHighByte(color)) {
+        cBox->setNoColor();
+    } else {
+        cBox->setColor(QColor(redOf(color), greenOf(color), blueOf(color)));
+    }
+    const ReadoutTexts t = readoutOf(color);
+    cR->setText(QString::fromStdString(t.r));
+    cG->setText(QString::fromStdString(t.g));
+    cB->setText(QString::fromStdString(t.b));
+    cH->setText(QString::fromStdString(t.h));
+    cS->setText(QString::fromStdString(t.s));
+    cL->setText(QString::fromStdString(t.l));
+    FHtmlText = QString::fromStdString(t.html);
+    FDelphiText = QString::fromStdString(t.delphi);
+    FCppText = QString::fromStdString(t.cpp);
+    FVBText = QString::fromStdString(t.vb);
+    cHTML->setText(FHtmlText);
+    cDelphi->setText(FDelphiText);
+    cVC->setText(FCppText);
+    cVB->setText(FVBText);
+}
+
+// --- Window position, size and state ----------------------------------------------------
+
+void TMainForm::SetLeft(int left) { move(left, y()); }
+void TMainForm::SetTop(int top) { move(x(), top); }
+void TMainForm::SetWidth(int width) { resize(width, height()); }
+void TMainForm::SetHeight(int height) { resize(width(), height); }
+
+void TMainForm::SetWindowState(TWindowState state) {
+    if (state == windowState_) return;
+    if (state == TWindowState::wsMaximized) {
+        // Kept by us, not the window manager, so it works with none at all.
+        normalGeometry_ = geometry();
+        QScreen* s = screen();
+        windowState_ = state;
+        if (s != nullptr) setGeometry(s->geometry());
+    } else {
+        windowState_ = state;
+        setGeometry(normalGeometry_);
+    }
+}
+
+// --- The window's own surface ----------------------------------------------------------
+
+void TMainForm::paintEvent(QPaintEvent*) {
+    if (frozen_.image.isNull()) return;
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    QImage image = frozen_.image;
+    image.setDevicePixelRatio(dpr);
+    const QPointF origin = QPointF(frozen_.deviceOrigin) / dpr - QPointF(mapToGlobal(QPoint(0, 0)));
+    p.drawImage(origin, image);
+}
+
+TColor TMainForm::readSurfacePixel(int x, int y) const {
+    if (frozen_.image.isNull()) return kFailedColor;
+    // The panel is a window of its own and not part of this window's surface.
+    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
+    const qreal dpr = devicePixelRatioF();
+    const QPoint global = mapToGlobal(QPoint(x, y));
+    const QPoint device(qRound(global.x() * dpr) - frozen_.deviceOrigin.x(),
+                        qRound(global.y() * dpr) - frozen_.deviceOrigin.y());
+    if (!frozen_.image.rect().contains(device)) return kFailedColor;
+    const QRgb rgb = frozen_.image.pixel(device);
+    return makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    FormMouseMove(this, e->modifiers(), p.x(), p.y());
+}
+
+void TMainForm::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) surfacePressed_ = true;
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !surfacePressed_) return;
+    surfacePressed_ = false;
+    if (rect().contains(e->position().toPoint())) FormClick(this);
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    if (canClose) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+}  // namespace huesnap

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "ColorFile.h"
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Image.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Platform.h"
+#include "Shape.h"
+#include "Swatch.h"
+#include "TColor.h"
+#include "StandInButton.h"
+#include "UpDown.h"
+
+namespace huesnap {
+
+enum class TWindowState { wsNormal, wsMaximized };
+
+// The main window: layout, private state and every handler the controls are bound to.
+// Handlers are grouped by subject in Main*.cpp files.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // exeFolder: the folder of the running executable, ending in a separator.
+    TMainForm(platform::Services services, QString exeFolder, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- Controls, in creation order ---------------------------------------------------
+    TPanel* OwnForm;
+    TPanel* Panel2;
+    TImage* Image2;
+    TImage* bDown;
+    TImage* bHelp;
+    TImage* bUp;
+    TImage* bMin;
+    TImage* bExit;
+    TLabel* Label1;
+    TPanel* Panel3;
+    TShape* Shape3;
+    TSwatch* cBox;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TImage* imgZoom;
+    TShape* Shape1;
+    TShape* Shape2;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    StandInButton* bCopy;
+    StandInButton* bAbout;
+    StandInButton* bStart;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
+    TLabel* Label15;
+    TLabel* Label16;
+    TPanel* Panel4;
+    TEdit* numZoom;
+    TUpDown* UpDown1;
+    TPanel* Panel5;
+    TEdit* cR;
+    TPanel* Panel6;
+    TEdit* cG;
+    TPanel* Panel7;
+    TEdit* cB;
+    TPanel* Panel8;
+    TEdit* cHTML;
+    TPanel* Panel9;
+    TEdit* cDelphi;
+    TPanel* Panel10;
+    TEdit* cVB;
+    TComboBox* cList;
+    TPanel* Panel1;
+    TEdit* cVC;
+    TPanel* Panel11;
+    TEdit* cH;
+    TPanel* Panel12;
+    TEdit* cS;
+    TPanel* Panel13;
+    TEdit* cL;
+    QAction* Action1;
+    QAction* Action2;
+
+    // --- Handlers ------------------------------------------------------------------
+    void FormCreate(QObject* sender);
+    void FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void FormClick(QObject* sender);
+    void FormCloseQuery(QObject* sender, bool& canClose);
+    void bStartClick(QObject* sender);
+    void bExitClick(QObject* sender);
+    void bMinClick(QObject* sender);
+    void bUpClick(QObject* sender);
+    void bDownClick(QObject* sender);
+    void bHelpClick(QObject* sender);
+    void imgZoomClick(QObject* sender);
+    void imgZoomMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void Image2MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                         int x, int y);
+    void Image2MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void Image2MouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                       int x, int y);
+    void bCopyClick(QObject* sender);
+    void cRClick(QObject* sender);
+    void cRDblClick(QObject* sender);
+    void bAboutClick(QObject* sender);
+    void UpDown1Click(QObject* sender, TUpDown::Button button);
+    void cListClick(QObject* sender);
+
+    void ShowAbout();
+    void ShowColor(TColor color);
+    void ShowZoom(int x, int y);
+    void LoadColorTable();
+
+    // --- Window position, size and state, as the handlers see them -------------------
+    int Left() const { return geometry().x(); }
+    int Top() const { return geometry().y(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+
+    // The application's default error handler: one modal error box, then carry on.
+    void HandleException(const std::exception& error);
+
+    // --- For tests and benchmarks -----------------------------------------------------
+    const platform::Services& services() const { return services_; }
+    const ColorTable& colorTable() const { return FColorTable; }
+    TEdit* copyEdit() const { return FCopyEdit; }
+    int zoom() const { return FZoom; }
+    QPoint pickPosition() const { return {FPickX, FPickY}; }
+    QPoint zoomPosition() const { return {FZoomX, FZoomY}; }
+    QPoint dragAnchor() const { return {FDragX, FDragY}; }
+    bool dragging() const { return FDragging; }
+    bool anchorPending() const { return FAnchorPending; }
+    QString htmlText() const { return FHtmlText; }
+    QString delphiText() const { return FDelphiText; }
+    QString vbText() const { return FVBText; }
+    QString cppText() const { return FCppText; }
+    const QImage& frozenScreen() const { return frozen_.image; }
+    QString exeFolder() const { return exeFolder_; }
+    std::array<TEdit*, 10> valueFields() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildLayout();
+    void buildTitleBar();
+    void buildBody();
+    void buildValueFields();
+    void bindHandlers();
+    TEdit* addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth, int fieldWidth,
+                         const QString& text);
+    TLabel* addLabel(const QString& caption, const QRect& geometry);
+    TColor readSurfacePixel(int x, int y) const;
+
+    // --- Private state, in declaration order ----------------------------------------
+    std::int32_t FPickX = 0;
+    std::int32_t FPickY = 0;
+    std::int32_t FZoom = 0;
+    std::int32_t FZoomX = 0;
+    std::int32_t FZoomY = 0;
+    std::int32_t FDragX = 0;
+    std::int32_t FDragY = 0;
+    QString FHtmlText;
+    QString FDelphiText;
+    QString FVBText;
+    QString FCppText;
+    bool FDragging = false;
+    bool FAnchorPending = false;
+    TEdit* FCopyEdit = nullptr;
+    ColorTable FColorTable{};
+
+    // --- Realisation on Qt ----------------------------------------------------------
+    platform::Services services_;
+    QString exeFolder_;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    QRect normalGeometry_;
+    platform::ScreenImage frozen_;  // the picking surface: the screen as picking began
+    bool surfacePressed_ = false;   // a left press on the surface, awaiting its release
+};
+
+// The one main window, from its construction until the program ends.
+extern TMainForm* MainForm;
+
+}  // namespace huesnap

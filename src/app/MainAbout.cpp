@@ -1,0 +1,10 @@
+// The About box.
+#include "Main.h"
+
+namespace huesnap {
+
+void TMainForm::bAboutClick(QObject*) { ShowAbout(); }
+
+void TMainForm::ShowAbout() {}
+
+}  // namespace huesnap

@@ -1,0 +1,176 @@
+// The main window's controls, at the positions and with the settings they are designed with.
+#include <QFont>
+
+#include "Main.h"
+#include "Pictures.h"
+#include "SystemColors.h"
+
+namespace huesnap {
+
+namespace {
+
+const QColor kPanelColor(240, 240, 240);
+const QStringList kColorNames = {"aqua",  "black", "blue",   "fuchsia", "gray", "green",
+                                 "lime",  "maroon", "navy",  "olive",   "purple", "red",
+                                 "silver", "teal",  "white", "yellow"};
+
+QFont uiFont(bool bold = false) {
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+TImage* titleButton(QWidget* parent, pictures::TitleButton which, int left, const QString& hint) {
+    auto* img = new TImage(parent);
+    const QImage picture = pictures::titleButton(which);
+    img->setGeometry(left, 0, picture.width(), picture.height());  // size follows the picture
+    img->setPicture(picture);
+    img->setToolTip(hint);
+    return img;
+}
+
+StandInButton* programButton(QWidget* parent, const QString& caption, int top) {
+    auto* b = new StandInButton(parent);
+    b->setGeometry(15, top, 96, 25);
+    b->setCaption(caption);
+    b->setFont(uiFont(true));
+    return b;
+}
+
+}  // namespace
+
+void TMainForm::buildLayout() {
+    setFont(uiFont());
+    OwnForm = new TPanel(this);
+    OwnForm->setObjectName("OwnForm");
+    OwnForm->setGeometry(0, 0, 128, 462);
+    OwnForm->setColor(Qt::black);  // with its border width of 1: a black frame round everything
+    buildTitleBar();
+    buildBody();
+    buildValueFields();
+
+    Action1 = new QAction(this);
+    Action1->setShortcut(QKeySequence(Qt::Key_F5));
+    Action1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Action1);
+    Action2 = new QAction(this);
+    Action2->setShortcut(QKeySequence(Qt::Key_F6));
+    Action2->setShortcutContext(Qt::WindowShortcut);
+    addAction(Action2);
+}
+
+void TMainForm::buildTitleBar() {
+    Panel2 = new TPanel(OwnForm);
+    Panel2->setGeometry(1, 1, 126, 20);
+    Panel2->setColor(kPanelColor);
+
+    Image2 = new TImage(Panel2);
+    Image2->setGeometry(0, 0, 126, 20);
+    Image2->setPicture(pictures::titleBarGradient(), true);
+
+    bDown = titleButton(Panel2, pictures::TitleButton::Down, 63, "Continue to work.");
+    bDown->hide();
+    bHelp = titleButton(Panel2, pictures::TitleButton::Help, 42, "Need Help? Please Click here!");
+    bUp = titleButton(Panel2, pictures::TitleButton::Up, 63, "Stay here.");
+    bMin = titleButton(Panel2, pictures::TitleButton::Min, 84, "Have a rest.");
+    bExit = titleButton(Panel2, pictures::TitleButton::Exit, 105, "Say GoodBye to me.");
+
+    Label1 = new TLabel("HSN", Panel2);
+    Label1->setFont(uiFont(true));
+    Label1->setTextColor(Qt::white);
+    Label1->setTransparent(true);
+    Label1->setGeometry(6, 3, 25, 13);
+}
+
+TLabel* TMainForm::addLabel(const QString& caption, const QRect& geometry) {
+    auto* label = new TLabel(caption, Panel3);
+    label->setColor(kPanelColor);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void TMainForm::buildBody() {
+    Panel3 = new TPanel(OwnForm);
+    Panel3->setGeometry(1, 21, 126, 440);
+    Panel3->setColor(kPanelColor);
+
+    Shape3 = new TShape(Panel3);
+    Shape3->setGeometry(11, 5, 103, 103);
+    cBox = new TSwatch(Panel3);
+    cBox->setGeometry(12, 130, 101, 21);
+    cBox->setColor(QColor(16, 116, 192));
+    Label2 = addLabel("R:", {13, 155, 11, 13});
+    Label3 = addLabel("G:", {13, 171, 11, 13});
+    Label4 = addLabel("B:", {13, 187, 10, 13});
+    Label5 = addLabel("Zoom:", {40, 113, 30, 13});
+    imgZoom = new TImage(Panel3);
+    imgZoom->setGeometry(12, 6, 101, 101);
+    Shape1 = new TShape(Panel3);
+    Shape1->setGeometry(43, 57, 41, 1);
+    Shape2 = new TShape(Panel3);
+    Shape2->setGeometry(63, 37, 1, 41);
+    Label6 = addLabel("HTML:", {13, 246, 33, 13});
+    Label7 = addLabel("Delphi:", {13, 265, 33, 13});
+    Label8 = addLabel("VB:", {13, 303, 17, 13});
+    bCopy = programButton(Panel3, "Copy - F6", 351);
+    bAbout = programButton(Panel3, "About", 378);
+    bStart = programButton(Panel3, "Start - F5", 324);
+    Label9 = addLabel("Color Name:", {13, 205, 58, 13});
+    Label10 = addLabel("C++:", {13, 284, 22, 13});
+    Label11 = addLabel("H:", {62, 155, 11, 13});
+    Label12 = addLabel("S:", {62, 171, 10, 13});
+    Label13 = addLabel("L:", {62, 187, 9, 13});
+    Label14 = addLabel("%", {104, 156, 8, 13});
+    Label15 = addLabel("%", {104, 172, 8, 13});
+    Label16 = addLabel("%", {104, 188, 8, 13});
+
+    Panel4 = new TPanel(Panel3);
+    Panel4->setGeometry(80, 112, 33, 16);
+    Panel4->setLoweredBevel(true);
+    numZoom = new TEdit("2", Panel4);
+    numZoom->setGeometry(1, 1, 18, 13);
+    numZoom->setMaxLength(2);
+    UpDown1 = new TUpDown(Panel4);
+    UpDown1->setGeometry(19, 1, 13, 13);
+    UpDown1->setRange(1, 20);
+    UpDown1->setPosition(2);
+    UpDown1->setAssociate(numZoom);
+}
+
+TEdit* TMainForm::addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth,
+                                int fieldWidth, const QString& text) {
+    frame = new TPanel(Panel3);
+    frame->setGeometry(framePos.x(), framePos.y(), frameWidth, 16);
+    frame->setLoweredBevel(true);
+    auto* field = new TEdit(text, frame);
+    field->setGeometry(1, 1, fieldWidth, 13);
+    return field;
+}
+
+void TMainForm::buildValueFields() {
+    cR = addValueField(Panel5, {29, 155}, 28, 25, "16");
+    cG = addValueField(Panel6, {29, 171}, 28, 25, "116");
+    cB = addValueField(Panel7, {29, 187}, 28, 25, "192");
+    cHTML = addValueField(Panel8, {50, 246}, 63, 60, "#1074C0");
+    cDelphi = addValueField(Panel9, {50, 265}, 63, 60, "$00C07410");
+    cVB = addValueField(Panel10, {34, 303}, 79, 76, "&H00C07410&");
+
+    cList = new TComboBox(Panel3);
+    cList->setGeometry(13, 221, 101, 21);
+    cList->addItems(kColorNames);  // already in sorted order
+    cList->setCurrentIndex(-1);
+    cList->setEditText(QString());
+
+    cVC = addValueField(Panel1, {39, 284}, 74, 71, "0xC07410");
+    cH = addValueField(Panel11, {78, 155}, 25, 22, "57");
+    cS = addValueField(Panel12, {78, 171}, 25, 22, "85");
+    cL = addValueField(Panel13, {78, 187}, 25, 22, "41");
+
+    // Tab order of the body: zoom box, then the frames in their designed order.
+    QWidget* order[] = {numZoom, cR, cG, cB, cHTML, cDelphi, cVB, cList, cVC, cH, cS, cL};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace huesnap

@@ -1,0 +1,61 @@
+// The title bar: dragging the window and the window commands.
+#include <QDir>
+#include <QUrl>
+
+#include "Main.h"
+
+namespace huesnap {
+
+void TMainForm::Image2MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    FDragging = true;
+    FAnchorPending = true;
+}
+
+void TMainForm::Image2MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+    if (!FDragging) return;
+    if (WindowState() == TWindowState::wsMaximized) return;
+    if (FAnchorPending) {
+        FDragX = x;
+        FDragY = y;
+        FAnchorPending = false;
+        return;
+    }
+    SetLeft(Left() + x - FDragX);
+    SetTop(Top() + y - FDragY);
+}
+
+void TMainForm::Image2MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    FDragging = false;
+}
+
+void TMainForm::bUpClick(QObject*) {
+    SetWindowState(TWindowState::wsNormal);
+    SetWidth(128);
+    SetHeight(21);
+    bDown->show();
+    bUp->hide();
+}
+
+void TMainForm::bDownClick(QObject*) {
+    SetWindowState(TWindowState::wsNormal);
+    SetWidth(128);
+    SetHeight(462);
+    bUp->show();
+    bDown->hide();
+}
+
+void TMainForm::bMinClick(QObject*) { showMinimized(); }
+
+void TMainForm::bExitClick(QObject*) { close(); }
+
+void TMainForm::FormCloseQuery(QObject*, bool& canClose) {
+    SetWindowState(TWindowState::wsNormal);
+    canClose = true;
+}
+
+void TMainForm::bHelpClick(QObject*) {
+    // Opened by path with the desktop's handler; a failure shows nothing.
+    services_.opener->open(QUrl::fromLocalFile(exeFolder_ + "help.chm"));
+}
+
+}  // namespace huesnap

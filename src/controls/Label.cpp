@@ -1,0 +1,53 @@
+#include "Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "SystemColors.h"
+
+namespace huesnap {
+
+TLabel::TLabel(const QString& caption, QWidget* parent)
+    : MouseControl(parent),
+      caption_(caption),
+      color_(sysColor(SysColor::BtnFace)),
+      textColor_(sysColor(SysColor::WindowText)) {}
+
+void TLabel::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void TLabel::setColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+}
+
+void TLabel::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    update();
+}
+
+void TLabel::setTextColor(const QColor& color) {
+    textColor_ = color;
+    update();
+}
+
+void TLabel::autoSize() {
+    const QFontMetrics fm(font());
+    resize(fm.horizontalAdvance(caption_), fm.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!transparent_) p.fillRect(rect(), color_);
+    if (caption_.isEmpty()) return;
+    p.setPen(textColor_);
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+}
+
+}  // namespace huesnap

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ClickTracker.h"
+#include "Events.h"
+
+namespace huesnap {
+
+// Base of the small non-windowed controls (images, labels, shapes): the mouse events
+// of a graphic control, with the control as sender and positions in its own pixels.
+class MouseControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit MouseControl(QWidget* parent = nullptr);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    ClickTracker click_;
+};
+
+}  // namespace huesnap

@@ -1,0 +1,63 @@
+# Shared helpers of the end-to-end tests. Sourced with: HUESNAP_BIN (the program),
+# HUESNAP_ROOT (the source tree) set by ctest.
+set -euo pipefail
+source "$HUESNAP_ROOT/scripts/xsession.sh"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+export QT_QPA_PLATFORM=xcb
+
+E2E_PIDS=()
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  huesnap_stop_x
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_until <seconds> <command...>: polls the command every 20 ms until it succeeds.
+wait_until() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.02
+  done
+}
+
+# start_program [dir]: runs the program (copied into dir when given) in the background.
+start_program() {
+  local bin=$HUESNAP_BIN
+  if [[ -n ${1:-} ]]; then bin="$1/huesnap"; fi
+  "$bin" </dev/null >"${E2E_LOG:-/dev/null}" 2>&1 &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+}
+
+# The main window's X id once it is mapped.
+main_window() { xdotool search --onlyvisible --name '^Huesnap 1\.1$' 2>/dev/null | head -n1; }
+
+wait_for_main_window() {
+  wait_until "${1:-30}" main_window || fail "main window never mapped"
+  WIN=$(main_window)
+}
+
+# window_geometry <id>: prints "x y width height" of the window on the root.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# pixel_at <x> <y>: the root window's pixel as "r,g,b".
+pixel_at() {
+  /usr/bin/import -window root -crop "1x1+$1+$2" -depth 8 txt:- |
+    sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# pixel_is <x> <y> <r,g,b>
+pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
