@@ -171,6 +171,7 @@ private:
     void buildBody();
     void buildValueFields();
     void bindHandlers();
+    void nameControls();
     TEdit* addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth, int fieldWidth,
                          const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);

@@ -44,7 +44,6 @@ StandInButton* programButton(QWidget* parent, const QString& caption, int top) {
 void TMainForm::buildLayout() {
     setFont(uiFont());
     OwnForm = new TPanel(this);
-    OwnForm->setObjectName("OwnForm");
     OwnForm->setGeometry(0, 0, 128, 462);
     OwnForm->setColor(Qt::black);  // with its border width of 1: a black frame round everything
     buildTitleBar();
@@ -59,6 +58,70 @@ void TMainForm::buildLayout() {
     Action2->setShortcut(QKeySequence(Qt::Key_F6));
     Action2->setShortcutContext(Qt::WindowShortcut);
     addAction(Action2);
+    nameControls();
+}
+
+// Every control answers to its name, as the tests and tools look them up.
+void TMainForm::nameControls() {
+    OwnForm->setObjectName(QStringLiteral("OwnForm"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    bDown->setObjectName(QStringLiteral("bDown"));
+    bHelp->setObjectName(QStringLiteral("bHelp"));
+    bUp->setObjectName(QStringLiteral("bUp"));
+    bMin->setObjectName(QStringLiteral("bMin"));
+    bExit->setObjectName(QStringLiteral("bExit"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    cBox->setObjectName(QStringLiteral("cBox"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    imgZoom->setObjectName(QStringLiteral("imgZoom"));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label8->setObjectName(QStringLiteral("Label8"));
+    bCopy->setObjectName(QStringLiteral("bCopy"));
+    bAbout->setObjectName(QStringLiteral("bAbout"));
+    bStart->setObjectName(QStringLiteral("bStart"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label15->setObjectName(QStringLiteral("Label15"));
+    Label16->setObjectName(QStringLiteral("Label16"));
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    numZoom->setObjectName(QStringLiteral("numZoom"));
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    cR->setObjectName(QStringLiteral("cR"));
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    cG->setObjectName(QStringLiteral("cG"));
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    cB->setObjectName(QStringLiteral("cB"));
+    Panel8->setObjectName(QStringLiteral("Panel8"));
+    cHTML->setObjectName(QStringLiteral("cHTML"));
+    Panel9->setObjectName(QStringLiteral("Panel9"));
+    cDelphi->setObjectName(QStringLiteral("cDelphi"));
+    Panel10->setObjectName(QStringLiteral("Panel10"));
+    cVB->setObjectName(QStringLiteral("cVB"));
+    cList->setObjectName(QStringLiteral("cList"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    cVC->setObjectName(QStringLiteral("cVC"));
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    cH->setObjectName(QStringLiteral("cH"));
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    cS->setObjectName(QStringLiteral("cS"));
+    Panel13->setObjectName(QStringLiteral("Panel13"));
+    cL->setObjectName(QStringLiteral("cL"));
+    Action1->setObjectName(QStringLiteral("Action1"));
+    Action2->setObjectName(QStringLiteral("Action2"));
 }
 
 void TMainForm::buildTitleBar() {

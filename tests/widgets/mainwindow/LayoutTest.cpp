@@ -1,0 +1,202 @@
+// The window as built: every named control where the layout puts it, with its text.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScreen>
+
+#include "MainFormFixture.h"
+#include "Pictures.h"
+
+using namespace huesnap;
+using huesnap::testing::MainFormFixture;
+
+namespace {
+
+struct ControlRow {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    bool visible;
+    const char* text;  // caption or field text; nullptr where the control has none
+};
+
+const ControlRow kLayout[] = {
+    {"OwnForm", "MainForm", {0, 0, 128, 462}, true, nullptr},
+    {"Panel2", "OwnForm", {1, 1, 126, 20}, true, nullptr},
+    {"Image2", "Panel2", {0, 0, 126, 20}, true, nullptr},
+    {"bDown", "Panel2", {63, 0, 19, 19}, false, nullptr},
+    {"bHelp", "Panel2", {42, 0, 19, 19}, true, nullptr},
+    {"bUp", "Panel2", {63, 0, 19, 19}, true, nullptr},
+    {"bMin", "Panel2", {84, 0, 19, 19}, true, nullptr},
+    {"bExit", "Panel2", {105, 0, 19, 19}, true, nullptr},
+    {"Label1", "Panel2", {6, 3, 25, 13}, true, "HSN"},
+    {"Panel3", "OwnForm", {1, 21, 126, 440}, true, nullptr},
+    {"Shape3", "Panel3", {11, 5, 103, 103}, true, nullptr},
+    {"cBox", "Panel3", {12, 130, 101, 21}, true, nullptr},
+    {"Label2", "Panel3", {13, 155, 11, 13}, true, "R:"},
+    {"Label3", "Panel3", {13, 171, 11, 13}, true, "G:"},
+    {"Label4", "Panel3", {13, 187, 10, 13}, true, "B:"},
+    {"Label5", "Panel3", {40, 113, 30, 13}, true, "Zoom:"},
+    {"imgZoom", "Panel3", {12, 6, 101, 101}, true, nullptr},
+    {"Shape1", "Panel3", {43, 57, 41, 1}, true, nullptr},
+    {"Shape2", "Panel3", {63, 37, 1, 41}, true, nullptr},
+    {"Label6", "Panel3", {13, 246, 33, 13}, true, "HTML:"},
+    {"Label7", "Panel3", {13, 265, 33, 13}, true, "Delphi:"},
+    {"Label8", "Panel3", {13, 303, 17, 13}, true, "VB:"},
+    {"bCopy", "Panel3", {15, 351, 96, 25}, true, nullptr},
+    {"bAbout", "Panel3", {15, 378, 96, 25}, true, nullptr},
+    {"bStart", "Panel3", {15, 324, 96, 25}, true, nullptr},
+    {"Label9", "Panel3", {13, 205, 58, 13}, true, "Color Name:"},
+    {"Label10", "Panel3", {13, 284, 22, 13}, true, "C++:"},
+    {"Label11", "Panel3", {62, 155, 11, 13}, true, "H:"},
+    {"Label12", "Panel3", {62, 171, 10, 13}, true, "S:"},
+    {"Label13", "Panel3", {62, 187, 9, 13}, true, "L:"},
+    {"Label14", "Panel3", {104, 156, 8, 13}, true, "%"},
+    {"Label15", "Panel3", {104, 172, 8, 13}, true, "%"},
+    {"Label16", "Panel3", {104, 188, 8, 13}, true, "%"},
+    {"Panel4", "Panel3", {80, 112, 33, 16}, true, nullptr},
+    {"numZoom", "Panel4", {1, 1, 18, 13}, true, "2"},
+    {"UpDown1", "Panel4", {19, 1, 13, 13}, true, nullptr},
+    {"Panel5", "Panel3", {29, 155, 28, 16}, true, nullptr},
+    {"cR", "Panel5", {1, 1, 25, 13}, true, "16"},
+    {"Panel6", "Panel3", {29, 171, 28, 16}, true, nullptr},
+    {"cG", "Panel6", {1, 1, 25, 13}, true, "116"},
+    {"Panel7", "Panel3", {29, 187, 28, 16}, true, nullptr},
+    {"cB", "Panel7", {1, 1, 25, 13}, true, "192"},
+    {"Panel8", "Panel3", {50, 246, 63, 16}, true, nullptr},
+    {"cHTML", "Panel8", {1, 1, 60, 13}, true, "#1074C0"},
+    {"Panel9", "Panel3", {50, 265, 63, 16}, true, nullptr},
+    {"cDelphi", "Panel9", {1, 1, 60, 13}, true, "$00C07410"},
+    {"Panel10", "Panel3", {34, 303, 79, 16}, true, nullptr},
+    {"cVB", "Panel10", {1, 1, 76, 13}, true, "&H00C07410&"},
+    {"cList", "Panel3", {13, 221, 101, 21}, true, ""},
+    {"Panel1", "Panel3", {39, 284, 74, 16}, true, nullptr},
+    {"cVC", "Panel1", {1, 1, 71, 13}, true, "0xC07410"},
+    {"Panel11", "Panel3", {78, 155, 25, 16}, true, nullptr},
+    {"cH", "Panel11", {1, 1, 22, 13}, true, "57"},
+    {"Panel12", "Panel3", {78, 171, 25, 16}, true, nullptr},
+    {"cS", "Panel12", {1, 1, 22, 13}, true, "85"},
+    {"Panel13", "Panel3", {78, 187, 25, 16}, true, nullptr},
+    {"cL", "Panel13", {1, 1, 22, 13}, true, "41"},
+};
+
+QString textOf(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* label = qobject_cast<TLabel*>(w)) return label->caption();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    return {};
+}
+
+class MainWindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override { fx.form->show(); }
+    MainFormFixture fx;
+};
+
+TEST_F(MainWindowLayout, EveryControlAsDesigned) {
+    for (const ControlRow& row : kLayout) {
+        SCOPED_TRACE(row.name);
+        auto* w = fx.form->findChild<QWidget*>(row.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), row.parent);
+        EXPECT_EQ(w->geometry(), row.geometry);
+        EXPECT_EQ(w->isVisible(), row.visible);
+        if (row.text != nullptr) {
+            EXPECT_EQ(textOf(w), row.text);
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, WindowIsBorderlessOnTopAtItsPlace) {
+    TMainForm& form = *fx.form;
+    EXPECT_EQ(form.geometry(), QRect(651, 35, 128, 462));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form.windowTitle(), "Huesnap 1.1");
+}
+
+TEST_F(MainWindowLayout, StartStateBeforeAnyReadout) {
+    TMainForm& form = *fx.form;
+    EXPECT_EQ(form.zoom(), 2);
+    EXPECT_EQ(form.copyEdit(), form.cR);
+    EXPECT_EQ(form.cBox->color(), QColor(16, 116, 192));
+    // The text fields stay empty until the first readout.
+    EXPECT_TRUE(form.htmlText().isEmpty());
+    EXPECT_TRUE(form.delphiText().isEmpty());
+    EXPECT_TRUE(form.vbText().isEmpty());
+    EXPECT_TRUE(form.cppText().isEmpty());
+    EXPECT_EQ(form.Action1->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(form.Action2->shortcut(), QKeySequence(Qt::Key_F6));
+    const QStringList names = {"aqua",   "black", "blue", "fuchsia", "gray",   "green",
+                               "lime",   "maroon", "navy", "olive",  "purple", "red",
+                               "silver", "teal",  "white", "yellow"};
+    ASSERT_EQ(form.cList->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(form.cList->itemText(i), names[i]);
+    EXPECT_EQ(form.cList->ItemIndex(), -1);
+}
+
+TEST_F(MainWindowLayout, InitialTextsAreTheReadoutOfTheStartColour) {
+    TMainForm& form = *fx.form;
+    QStringList before;
+    for (TEdit* f : form.valueFields()) before << f->text();
+    form.ShowColor(makeColor(16, 116, 192));
+    QStringList after;
+    for (TEdit* f : form.valueFields()) after << f->text();
+    EXPECT_EQ(before, after);
+}
+
+TEST_F(MainWindowLayout, TitleBarShowsTheGradientRowsAndTheBlackSeparator) {
+    const QImage shot = fx.form->grab().toImage();
+    const auto& rows = pictures::gradientRows();
+    for (int y = 0; y < pictures::kGradientRows; ++y) {
+        SCOPED_TRACE(y);
+        // Column 36 of the bar lies between the title label and the first button.
+        EXPECT_EQ(shot.pixelColor(1 + 36, 1 + y), rows[y]);
+        EXPECT_EQ(shot.pixelColor(1 + 125, 1 + y), rows[y]);  // beside the exit picture
+    }
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));     // the outer frame
+    EXPECT_EQ(shot.pixelColor(127, 461), QColor(Qt::black));
+}
+
+TEST_F(MainWindowLayout, TitleButtonsSitOnTheGradient) {
+    const auto& rows = pictures::gradientRows();
+    for (auto which : {pictures::TitleButton::Help, pictures::TitleButton::Up,
+                       pictures::TitleButton::Down, pictures::TitleButton::Min,
+                       pictures::TitleButton::Exit}) {
+        const QImage img = pictures::titleButton(which);
+        ASSERT_EQ(img.size(), QSize(19, 19));
+        for (int y : {0, 1, 17, 18}) {
+            EXPECT_EQ(img.pixelColor(0, y), rows[y]);  // corners lie outside the disc
+            EXPECT_EQ(img.pixelColor(18, y), rows[y]);
+        }
+        // The disc's middle is light grey, the symbol dark somewhere on it.
+        EXPECT_GT(img.pixelColor(5, 5).lightness(), 180);
+        int darkest = 255;
+        for (int y = 5; y < 14; ++y)
+            for (int x = 5; x < 14; ++x) darkest = std::min(darkest, img.pixelColor(x, y).lightness());
+        EXPECT_LT(darkest, 100);
+    }
+}
+
+TEST_F(MainWindowLayout, TitleLabelIsWhiteOnTheGradient) {
+    const QImage shot = fx.form->grab(QRect(1 + 6, 1 + 3, 25, 13)).toImage();
+    bool white = false;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) white |= shot.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(white);
+    // Around the letters the gradient shows: row 0 of the label is gradient row 3.
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, 0), pictures::gradientRows()[3]);
+}
+
+TEST(ProgramIcon, FourGemsOnATransparentGround) {
+    const QImage icon = pictures::appIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(31, 0).alpha(), 0);
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) opaque += icon.pixelColor(x, y).alpha() == 255;
+    EXPECT_GT(opaque, 200);
+}
+
+}  // namespace
