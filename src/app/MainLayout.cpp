@@ -18,7 +18,6 @@ QFont uiFont(bool bold = false) {
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     f.setBold(bold);
-    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 
@@ -145,12 +144,14 @@ void TMainForm::buildTitleBar() {
     Label1->setTextColor(Qt::white);
     Label1->setTransparent(true);
     Label1->setGeometry(6, 3, 25, 13);
+    Label1->fitCaption();
 }
 
 TLabel* TMainForm::addLabel(const QString& caption, const QRect& geometry) {
     auto* label = new TLabel(caption, Panel3);
     label->setColor(kPanelColor);
     label->setGeometry(geometry);
+    label->fitCaption();
     return label;
 }
 

@@ -41,6 +41,11 @@ void TLabel::autoSize() {
     resize(fm.horizontalAdvance(caption_), fm.height());
 }
 
+void TLabel::fitCaption() {
+    const int needed = QFontMetrics(font()).horizontalAdvance(caption_);
+    if (needed > width()) resize(needed, height());
+}
+
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!transparent_) p.fillRect(rect(), color_);

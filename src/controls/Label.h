@@ -21,6 +21,8 @@ public:
     void setTextColor(const QColor& color);
     // Sizes the label to its caption in its font.
     void autoSize();
+    // Widens the label where its font draws the caption wider than designed.
+    void fitCaption();
 
 protected:
     void paintEvent(QPaintEvent*) override;

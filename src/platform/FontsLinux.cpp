@@ -1,16 +1,16 @@
-#include <QFile>
-#include <QFontDatabase>
+#include <QFont>
+#include <QStringList>
 
 #include "Fonts.h"
 
 namespace huesnap::platform {
 
 void loadUiFonts() {
-    // A free bitmap replica, exact at 11 pixels; fontconfig does not index it by itself.
-    static const char* const kCandidates[] = {"/usr/share/wine/fonts/sserife.fon"};
-    for (const char* path : kCandidates) {
-        if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
+    // The classic 8-point face is absent here; a free replica exists in some distributions,
+    // but its bitmap strikes come out fixed-pitch through fontconfig, so the nearest
+    // proportional sans serif stands in for it.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
 }
 
 }  // namespace huesnap::platform
