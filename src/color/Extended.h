@@ -189,6 +189,12 @@ constexpr Extended operator+(Extended a, Extended b) {
 
 constexpr Extended operator-(Extended a, Extended b) { return a + (-b); }
 
+// x / 2, which is exact: the exponent has no lower limit here.
+constexpr Extended half(Extended x) {
+    if (x.significand != 0) --x.exponent;
+    return x;
+}
+
 // b must not be zero.
 constexpr Extended operator/(Extended a, Extended b) {
     const bool negative = a.negative != b.negative;

@@ -1,20 +1,39 @@
 #include "Readout.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "HSL.h"
 
 namespace huesnap {
 
-std::string ByteToHex(std::uint8_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return std::string{kDigits[value >> 4], kDigits[value & 0x0F]};
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// prefix + two hex digits per byte + suffix, made in a small buffer: this runs on every mouse
+// move. The texts here need at most 11 characters.
+std::string hexText(std::string_view prefix, std::initializer_list<std::uint8_t> bytes,
+                    std::string_view suffix = {}) {
+    char buffer[16];
+    std::size_t n = prefix.copy(buffer, sizeof buffer);
+    for (const std::uint8_t byte : bytes) {
+        buffer[n++] = kHexDigits[byte >> 4];
+        buffer[n++] = kHexDigits[byte & 0x0F];
+    }
+    n += suffix.copy(buffer + n, sizeof buffer - n);
+    return std::string(buffer, n);
 }
+
+}  // namespace
+
+std::string ByteToHex(std::uint8_t value) { return hexText({}, {value}); }
 
 ReadoutTexts readoutOf(TColor color) {
     const std::uint8_t r = redOf(color);
     const std::uint8_t g = greenOf(color);
     const std::uint8_t b = blueOf(color);
     const HSLTriple hsl = RGBToHSL(color);
-    const std::string bgr = ByteToHex(b) + ByteToHex(g) + ByteToHex(r);
 
     ReadoutTexts t;
     t.r = std::to_string(r);
@@ -23,10 +42,10 @@ ReadoutTexts readoutOf(TColor color) {
     t.h = std::to_string(percentOf(hsl.H));
     t.s = std::to_string(percentOf(hsl.S));
     t.l = std::to_string(percentOf(hsl.L));
-    t.html = "#" + ByteToHex(r) + ByteToHex(g) + ByteToHex(b);
-    t.delphi = "$00" + bgr;
-    t.cpp = "0x" + bgr;
-    t.vb = "&H00" + bgr + "&";
+    t.html = hexText("#", {r, g, b});
+    t.delphi = hexText("$00", {b, g, r});
+    t.cpp = hexText("0x", {b, g, r});
+    t.vb = hexText("&H00", {b, g, r}, "&");
     return t;
 }
 

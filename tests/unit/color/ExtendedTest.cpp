@@ -61,11 +61,19 @@ TEST(Extended, ArithmeticMatchesNativeLongDouble) {
         const Extended a = gen.any(-40, 40);
         Extended b = gen.near(a.exponent);
         switch (gen.small(8)) {
-            case 0: b = {}; break;                              // zero operand
-            case 1: b = {a.significand, a.exponent, !a.negative}; break;  // x - x
-            case 2: b.significand = a.significand ^ (gen.raw() & 0xFF); b.significand |= 1ull << 63;
-                    b.exponent = a.exponent; break;                        // deep cancellation
-            default: break;
+            case 0:
+                b = {};
+                break;  // zero operand
+            case 1:
+                b = {a.significand, a.exponent, !a.negative};
+                break;  // x - x
+            case 2:
+                b.significand = a.significand ^ (gen.raw() & 0xFF);
+                b.significand |= 1ull << 63;
+                b.exponent = a.exponent;
+                break;  // deep cancellation
+            default:
+                break;
         }
         const X na = toNative(a);
         const X nb = toNative(b);

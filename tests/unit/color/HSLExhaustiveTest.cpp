@@ -80,13 +80,12 @@ std::vector<Mismatch> checkReds(unsigned firstRed, unsigned step) {
     std::vector<Mismatch> found;
     for (unsigned r = firstRed; r < 256 && found.empty(); r += step) {
         for (unsigned gb = 0; gb < 0x10000; ++gb) {
-            const TColor c = makeColor(static_cast<std::uint8_t>(r),
-                                       static_cast<std::uint8_t>(gb & 0xFF),
-                                       static_cast<std::uint8_t>(gb >> 8));
+            const TColor c =
+                makeColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(gb & 0xFF),
+                          static_cast<std::uint8_t>(gb >> 8));
             const HSLTriple got = RGBToHSL(c);
             const HSLTriple want = nativeRGBToHSL(c);
-            if (!sameBits(got.H, want.H) || !sameBits(got.S, want.S) ||
-                !sameBits(got.L, want.L)) {
+            if (!sameBits(got.H, want.H) || !sameBits(got.S, want.S) || !sameBits(got.L, want.L)) {
                 found.push_back({c, "HSL bits"});
                 break;
             }
@@ -127,8 +126,7 @@ TEST(RGBToHSLExhaustive, MatchesNativeExtendedPrecisionForEveryColour) {
             ADD_FAILURE() << m.what << " differ for (" << int(redOf(m.color)) << ", "
                           << int(greenOf(m.color)) << ", " << int(blueOf(m.color)) << ")"
                           << std::hexfloat << ": got H " << got.H << " S " << got.S << " L "
-                          << got.L << ", native H " << want.H << " S " << want.S << " L "
-                          << want.L;
+                          << got.L << ", native H " << want.H << " S " << want.S << " L " << want.L;
         }
     }
 }
