@@ -58,20 +58,22 @@ TEST(Extended, ArithmeticMatchesNativeLongDouble) {
     if (!kNativeExtended) GTEST_SKIP() << "long double has no 64-bit significand here";
     Operands gen;
     for (int i = 0; i < 2'000'000; ++i) {
-        const Extended a = gen.any(-40, 40);
+        Extended a = gen.any(-40, 40);
         Extended b = gen.near(a.exponent);
         switch (gen.small(8)) {
-            case 0:
+            case 0:  // zero divisor or addend
                 b = {};
-                break;  // zero operand
-            case 1:
+                break;
+            case 1:  // zero dividend or addend
+                a = {0, 0, gen.small(2) != 0};
+                break;
+            case 2:  // x - x
                 b = {a.significand, a.exponent, !a.negative};
-                break;  // x - x
-            case 2:
-                b.significand = a.significand ^ (gen.raw() & 0xFF);
-                b.significand |= 1ull << 63;
-                b.exponent = a.exponent;
-                break;  // deep cancellation
+                break;
+            case 3:  // deep cancellation
+                b = {(a.significand ^ (gen.raw() & 0xFF)) | (std::uint64_t{1} << 63), a.exponent,
+                     a.negative};
+                break;
             default:
                 break;
         }
