@@ -35,18 +35,18 @@ ReadoutTexts readoutOf(TColor color) {
     const std::uint8_t b = blueOf(color);
     const HSLTriple hsl = RGBToHSL(color);
 
-    ReadoutTexts t;
-    t.r = std::to_string(r);
-    t.g = std::to_string(g);
-    t.b = std::to_string(b);
-    t.h = std::to_string(percentOf(hsl.H));
-    t.s = std::to_string(percentOf(hsl.S));
-    t.l = std::to_string(percentOf(hsl.L));
-    t.html = hexText("#", {r, g, b});
-    t.delphi = hexText("$00", {b, g, r});
-    t.cpp = hexText("0x", {b, g, r});
-    t.vb = hexText("&H00", {b, g, r}, "&");
-    return t;
+    return {
+        std::to_string(r),
+        std::to_string(g),
+        std::to_string(b),
+        std::to_string(percentOf(hsl.H)),
+        std::to_string(percentOf(hsl.S)),
+        std::to_string(percentOf(hsl.L)),
+        hexText("#", {r, g, b}),
+        hexText("$00", {b, g, r}),
+        hexText("0x", {b, g, r}),
+        hexText("&H00", {b, g, r}, "&"),
+    };
 }
 
 }  // namespace huesnap
