@@ -210,6 +210,10 @@ TEdit* TMainForm::addValueField(TPanel*& frame, const QPoint& framePos, int fram
     frame->setLoweredBevel(true);
     auto* field = new TEdit(text, frame);
     field->setGeometry(1, 1, fieldWidth, 13);
+    // Hex and decimal digits need no text shaper; without it a readout costs half as much.
+    QFont font = uiFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    field->setFont(font);
     return field;
 }
 
