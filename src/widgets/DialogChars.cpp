@@ -1,5 +1,6 @@
 #include "DialogChars.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -19,15 +20,22 @@ QChar typedChar(const QKeyEvent* e) {
     return {};
 }
 
-// Sees the key presses sent to the form itself and those its controls did not accept.
+// Alt+key goes to the buttons before the focused control sees it, as a menu key would; a
+// plain key only when the focused control has left it alone, so it reaches the form.
 class DialogCharFilter : public QObject {
 public:
-    explicit DialogCharFilter(QWidget* form) : QObject(form), form_(form) {}
+    explicit DialogCharFilter(QWidget* form) : QObject(form), form_(form) {
+        form->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != form_ || event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if (mods & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        const bool alt = mods & Qt::AltModifier;
+        if (alt ? !onForm(watched) : watched != form_) return false;
         const QChar ch = typedChar(key);
         if (ch.isNull() || !offerDialogChar(form_, ch)) return false;
         key->accept();
@@ -35,6 +43,11 @@ public:
     }
 
 private:
+    bool onForm(QObject* watched) const {
+        auto* w = qobject_cast<QWidget*>(watched);
+        return w && (w == form_ || form_->isAncestorOf(w));
+    }
+
     QWidget* form_;
 };
 
@@ -49,8 +62,8 @@ bool offerDialogChar(QWidget* form, QChar ch) {
 }
 
 void installDialogChars(QWidget* form) {
-    if (!form) return;
-    form->installEventFilter(new DialogCharFilter(form));
+    if (!form || !QCoreApplication::instance()) return;
+    new DialogCharFilter(form);
 }
 
 }  // namespace huesnap
