@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,9 +17,10 @@ ScreenImage QtScreenGrabber::grab(QScreen* screen) {
     const QPixmap pixmap = screen->grabWindow(0);
     if (pixmap.isNull()) return out;
     out.image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect logical = screen->geometry();
-    const qreal dpr = screen->devicePixelRatio();
-    out.deviceOrigin = QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr));
+    out.image.setDevicePixelRatio(1.0);
+    // Qt's scaling keeps each screen's top-left corner at its device position and scales
+    // only from there, so the logical origin is the device origin.
+    out.deviceOrigin = screen->geometry().topLeft();
     return out;
 }
 
@@ -30,7 +32,12 @@ bool QtClipboard::setText(const QString& text) {
     return true;
 }
 
-bool QtDesktopOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtDesktopOpener::open(const QUrl& url) {
+    // A missing file fails quietly here: some desktops' openers would show a box of their own.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+    // Hands the URL to the desktop's handler as one argument; no shell parses it.
+    return QDesktopServices::openUrl(url);
+}
 
 void QtErrorBox::show(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);

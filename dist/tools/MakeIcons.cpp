@@ -1,0 +1,118 @@
+// Writes the program icon in the sizes a desktop wants, from the one picture the program
+// itself shows:
+//   huesnap_make_icons png <folder> <name> <size>...   <folder>/<size>x<size>/apps/<name>.png
+//   huesnap_make_icons ico <file>                       a Windows icon with 16, 32 and 48 pixels
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Pictures.h"
+
+namespace {
+
+// Whole multiples keep the picture's pixels crisp; other sizes are resampled smoothly.
+QImage iconOfSize(int size) {
+    const QImage source = huesnap::pictures::appIcon();
+    if (size == source.width()) return source;
+    const bool multiple = size > source.width() && size % source.width() == 0;
+    return source.scaled(size, size, Qt::IgnoreAspectRatio,
+                         multiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+bool writePngs(const QString& folder, const QString& name, const std::vector<int>& sizes) {
+    for (int size : sizes) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        if (!QDir().mkpath(dir)) return false;
+        if (!iconOfSize(size).save(dir + '/' + name + QStringLiteral(".png"), "PNG")) return false;
+    }
+    return true;
+}
+
+void put16(QByteArray& out, int v) {
+    const quint16 le = qToLittleEndian(static_cast<quint16>(v));
+    out.append(reinterpret_cast<const char*>(&le), 2);
+}
+void put32(QByteArray& out, qint64 v) {
+    const quint32 le = qToLittleEndian(static_cast<quint32>(v));
+    out.append(reinterpret_cast<const char*>(&le), 4);
+}
+
+// One icon image: a 32-bit bottom-up bitmap with alpha, then its 1-bit transparency mask.
+QByteArray iconImage(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    const int n = img.width();
+    const int maskStride = ((n + 31) / 32) * 4;
+    QByteArray out;
+    put32(out, 40);     // header size
+    put32(out, n);      // width
+    put32(out, 2 * n);  // height of colour and mask together
+    put16(out, 1);      // planes
+    put16(out, 32);     // bits per pixel
+    put32(out, 0);      // no compression
+    put32(out, static_cast<qint64>(n) * n * 4 + static_cast<qint64>(maskStride) * n);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x) put32(out, img.pixel(x, y));  // B, G, R, A in memory
+    }
+    for (int y = n - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < n; ++x) {
+            if (qAlpha(img.pixel(x, y)) == 0)
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+bool writeIco(const QString& file) {
+    const int sizes[] = {16, 32, 48};
+    std::vector<QByteArray> images;
+    for (int size : sizes) images.push_back(iconImage(iconOfSize(size)));
+    QByteArray out;
+    put16(out, 0);  // reserved
+    put16(out, 1);  // an icon
+    put16(out, static_cast<int>(images.size()));
+    qint64 offset = 6 + 16 * static_cast<qint64>(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        out.append(static_cast<char>(sizes[i]));
+        out.append(static_cast<char>(sizes[i]));
+        out.append('\0');  // no palette
+        out.append('\0');
+        put16(out, 1);   // planes
+        put16(out, 32);  // bits per pixel
+        put32(out, images[i].size());
+        put32(out, offset);
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images) out.append(image);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    bool ok = false;
+    if (mode == QLatin1String("png") && argc > 4) {
+        std::vector<int> sizes;
+        for (int i = 4; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+        ok = writePngs(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), sizes);
+    } else if (mode == QLatin1String("ico") && argc == 3) {
+        ok = writeIco(QString::fromLocal8Bit(argv[2]));
+    } else {
+        std::fprintf(stderr, "usage: %s png <folder> <name> <size>... | ico <file>\n", argv[0]);
+        return 2;
+    }
+    if (!ok) std::fprintf(stderr, "%s: could not write the icons\n", argv[0]);
+    return ok ? 0 : 1;
+}
