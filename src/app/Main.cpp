@@ -28,6 +28,9 @@ TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* pa
     setGeometry(651, 35, 128, 462);
     normalGeometry_ = geometry();
     buildLayout();
+    // Mouse events that the panel's controls leave unhandled stop at the panel: only what
+    // happens on the window's own surface is the surface's.
+    OwnForm->setAttribute(Qt::WA_NoMousePropagation);
     bindHandlers();
     try {
         FormCreate(this);
@@ -98,45 +101,7 @@ void TMainForm::SetWindowState(TWindowState state) {
     }
 }
 
-// --- The window's own surface ----------------------------------------------------------
-
-void TMainForm::paintEvent(QPaintEvent*) {
-    if (frozen_.image.isNull()) return;
-    QPainter p(this);
-    const qreal dpr = devicePixelRatioF();
-    QImage image = frozen_.image;
-    image.setDevicePixelRatio(dpr);
-    const QPointF origin = QPointF(frozen_.deviceOrigin) / dpr - QPointF(mapToGlobal(QPoint(0, 0)));
-    p.drawImage(origin, image);
-}
-
-TColor TMainForm::readSurfacePixel(int x, int y) const {
-    if (frozen_.image.isNull()) return kFailedColor;
-    // The panel is a window of its own and not part of this window's surface.
-    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
-    const qreal dpr = devicePixelRatioF();
-    const QPoint global = mapToGlobal(QPoint(x, y));
-    const QPoint device(qRound(global.x() * dpr) - frozen_.deviceOrigin.x(),
-                        qRound(global.y() * dpr) - frozen_.deviceOrigin.y());
-    if (!frozen_.image.rect().contains(device)) return kFailedColor;
-    const QRgb rgb = frozen_.image.pixel(device);
-    return makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-void TMainForm::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    FormMouseMove(this, e->modifiers(), p.x(), p.y());
-}
-
-void TMainForm::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) surfacePressed_ = true;
-}
-
-void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !surfacePressed_) return;
-    surfacePressed_ = false;
-    if (rect().contains(e->position().toPoint())) FormClick(this);
-}
+// --- The window's own surface: painting and mouse input are in MainPicking.cpp -------
 
 void TMainForm::closeEvent(QCloseEvent* e) {
     bool canClose = true;

@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "ColorFile.h"
 #include "ComboBox.h"
+#include "FrozenSurface.h"
 #include "Edit.h"
 #include "Image.h"
 #include "Label.h"
@@ -154,7 +156,7 @@ public:
     QString delphiText() const { return FDelphiText; }
     QString vbText() const { return FVBText; }
     QString cppText() const { return FCppText; }
-    const QImage& frozenScreen() const { return frozen_.image; }
+    const QImage& frozenScreen() const { return surface_.image(); }
     QString exeFolder() const { return exeFolder_; }
     std::array<TEdit*, 10> valueFields() const;
 
@@ -176,6 +178,8 @@ private:
                          const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);
     TColor readSurfacePixel(int x, int y) const;
+    QPoint surfacePixelOf(int x, int y) const;
+    std::optional<QPoint> exactPointer() const;
 
     // --- Private state, in declaration order ----------------------------------------
     std::int32_t FPickX = 0;
@@ -199,7 +203,8 @@ private:
     QString exeFolder_;
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
-    platform::ScreenImage frozen_;  // the picking surface: the screen as picking began
+    picking::FrozenSurface surface_;  // the picking surface: the screen as picking began
+    std::optional<QPoint> eventDevice_;  // exact device position of the move being handled
     bool surfacePressed_ = false;   // a left press on the surface, awaiting its release
 };
 

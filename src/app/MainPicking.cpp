@@ -1,14 +1,25 @@
-// Picking mode and the magnifier.
+// Picking mode and the magnifier: the handlers, and the window's own surface that shows
+// the screen frozen at the start of picking.
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
 #include "Magnifier.h"
 #include "Main.h"
 
 namespace huesnap {
 
 void TMainForm::bStartClick(QObject*) {
+    QScreen* target = screen();
+    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
     // The screen as it is now becomes the picking surface.
-    frozen_ = services_.screen->grab(screen());
-    OwnForm->move(OwnForm->x(), Top());
-    OwnForm->move(Left(), OwnForm->y());
+    surface_.freeze(services_.screen->grab(target), screenOrigin,
+                    target != nullptr ? target->devicePixelRatio() : devicePixelRatioF());
+    // Inside the maximised window the panel stands where the window stood on that screen,
+    // also on a screen whose corner is not the desktop's origin.
+    OwnForm->move(OwnForm->x(), Top() - screenOrigin.y());
+    OwnForm->move(Left() - screenOrigin.x(), OwnForm->y());
     SetWindowState(TWindowState::wsMaximized);
     bStart->OnClick = nullptr;
     Action1->setShortcut(QKeySequence());
@@ -28,15 +39,13 @@ void TMainForm::FormClick(QObject*) {
     OwnForm->move(0, OwnForm->y());
     bStart->OnClick = [this](QObject* sender) { bStartClick(sender); };
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
+    // The panel covers the whole window again: nothing shows the frozen screen any more.
+    surface_.clear();
 }
 
 void TMainForm::ShowZoom(int x, int y) {
     const int c = magnifier::radius(FZoom);
-    const QPoint global = mapToGlobal(QPoint(x, y));
-    const qreal dpr = devicePixelRatioF();
-    const QPoint centre(qRound(global.x() * dpr) - frozen_.deviceOrigin.x(),
-                        qRound(global.y() * dpr) - frozen_.deviceOrigin.y());
-    magnifier::magnify(frozen_.image, centre, c, imgZoom->canvas());
+    magnifier::magnify(surface_.image(), surfacePixelOf(x, y), c, imgZoom->canvas());
     imgZoom->changed();
 }
 
@@ -46,15 +55,69 @@ void TMainForm::imgZoomMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) 
 }
 
 void TMainForm::imgZoomClick(QObject*) {
+    // The magnified picture, not the screen; the frame and crosshair are no part of it.
     const QImage& canvas = imgZoom->canvas();
     TColor color = kFailedColor;
     if (canvas.rect().contains(FZoomX, FZoomY)) {
         const QRgb rgb = canvas.pixel(FZoomX, FZoomY);
-        color = makeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        color =
+            makeColor(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                      static_cast<std::uint8_t>(qBlue(rgb)));
     }
     ShowColor(color);
 }
 
+// The new factor shows at the next mouse move over the surface; nothing is redrawn now.
 void TMainForm::UpDown1Click(QObject*, TUpDown::Button) { FZoom = UpDown1->Position(); }
+
+// --- The window's own surface ----------------------------------------------------------
+
+TColor TMainForm::readSurfacePixel(int x, int y) const {
+    // The panel is a window of its own, not part of this window's drawing surface: a
+    // read there (possible only while a press on the surface holds the mouse) fails.
+    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
+    return surface_.colorAt(surfacePixelOf(x, y));
+}
+
+// The frozen image's pixel under client position x, y: the exact device pixel of the
+// move being handled where the platform told us one that fits, else Qt's rounded one.
+QPoint TMainForm::surfacePixelOf(int x, int y) const {
+    const QPoint global = mapToGlobal(QPoint(x, y));
+    if (eventDevice_ && surface_.agrees(*eventDevice_, global)) {
+        return surface_.pixelOfDevice(*eventDevice_);
+    }
+    return surface_.pixelOfLogical(global);
+}
+
+std::optional<QPoint> TMainForm::exactPointer() const {
+    // At ratio 1 Qt's positions are exact; the query costs a round trip to the server.
+    if (surface_.isNull() || surface_.devicePixelRatio() == 1.0) return std::nullopt;
+    return services_.pointer->devicePosition();
+}
+
+void TMainForm::paintEvent(QPaintEvent* e) {
+    if (surface_.isNull()) return;  // no background of its own, ever
+    QPainter p(this);
+    surface_.paint(p, e->rect(), mapToGlobal(QPoint(0, 0)));
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    eventDevice_ = exactPointer();
+    FormMouseMove(this, e->modifiers(), p.x(), p.y());
+    eventDevice_.reset();
+}
+
+void TMainForm::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) surfacePressed_ = true;
+}
+
+// A click: a left press on the surface and its release anywhere inside the window; the
+// window keeps the mouse from the press, so drags onto the panel end here too.
+void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !surfacePressed_) return;
+    surfacePressed_ = false;
+    if (rect().contains(e->position().toPoint())) FormClick(this);
+}
 
 }  // namespace huesnap

@@ -17,7 +17,8 @@ int radius(int factor);
 int sourceIndex(int imageIndex, int c);
 
 // Copies the 2c × 2c square of `source` whose pixel (c, c) is `centre` onto the whole of
-// `dest` (kImageSize square, Format_RGB32), enlarged. Pixels outside `source` come out black.
+// `dest` (kImageSize square, Format_RGB32), enlarged without blending. Pixels of the square
+// that lie outside `source` (or all of them, for a null source) come out black.
 void magnify(const QImage& source, QPoint centre, int c, QImage& dest);
 
 }  // namespace huesnap::magnifier

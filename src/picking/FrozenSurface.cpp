@@ -1,0 +1,59 @@
+#include "FrozenSurface.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace huesnap::picking {
+
+void FrozenSurface::freeze(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
+    image_ = std::move(shot.image);
+    if (!image_.isNull() && image_.format() != QImage::Format_RGB32) {
+        image_ = image_.convertToFormat(QImage::Format_RGB32);
+    }
+    // Painted through our own device transform, so the image itself stays unscaled.
+    if (!image_.isNull()) image_.setDevicePixelRatio(1.0);
+    deviceOrigin_ = shot.deviceOrigin;
+    screenOrigin_ = screenOrigin;
+    dpr_ = dpr > 0 ? dpr : 1.0;
+}
+
+void FrozenSurface::clear() { *this = FrozenSurface(); }
+
+QPoint FrozenSurface::pixelOfLogical(QPoint global) const {
+    const QPoint fromScreen = global - screenOrigin_;
+    return {qRound(fromScreen.x() * dpr_), qRound(fromScreen.y() * dpr_)};
+}
+
+bool FrozenSurface::agrees(QPoint device, QPoint global) const {
+    // Back to logical the way Qt maps it: scaled about the screen's origin.
+    const QPoint fromScreen = pixelOfDevice(device);
+    const double lx = screenOrigin_.x() + fromScreen.x() / dpr_;
+    const double ly = screenOrigin_.y() + fromScreen.y() / dpr_;
+    constexpr double kHalf = 0.5 + 1e-9;  // a tie may round either way
+    return std::abs(lx - global.x()) <= kHalf && std::abs(ly - global.y()) <= kHalf;
+}
+
+TColor FrozenSurface::colorAt(QPoint pixel) const {
+    if (!image_.rect().contains(pixel)) return kFailedColor;
+    const QRgb rgb = reinterpret_cast<const QRgb*>(image_.constScanLine(pixel.y()))[pixel.x()];
+    return makeColor(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                     static_cast<std::uint8_t>(qBlue(rgb)));
+}
+
+void FrozenSurface::paint(QPainter& painter, const QRect& exposed, QPoint windowOrigin) const {
+    if (image_.isNull()) return;
+    // Undo the device scaling so that one image pixel lands on one device pixel.
+    const QPoint offset = pixelOfLogical(windowOrigin);
+    const QRect target(
+        QPoint(qFloor(exposed.left() * dpr_), qFloor(exposed.top() * dpr_)),
+        QPoint(qCeil((exposed.right() + 1) * dpr_) - 1, qCeil((exposed.bottom() + 1) * dpr_) - 1));
+    const QRect source = target.translated(offset).intersected(image_.rect());
+    if (source.isEmpty()) return;
+    painter.save();
+    painter.scale(1.0 / dpr_, 1.0 / dpr_);
+    painter.drawImage(source.topLeft() - offset, image_, source);
+    painter.restore();
+}
+
+}  // namespace huesnap::picking

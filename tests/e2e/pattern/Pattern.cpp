@@ -1,0 +1,84 @@
+// A full-screen window in which every pixel has a colour of its own, so that a colour read
+// tells exactly which screen pixel was read:
+//   red = x mod 256, green = y mod 256, blue = x / 256 + 8 * (y / 256).
+// A line on standard input flips every channel (255 - value), to show whether the
+// pattern still reaches the screen. Painted in device pixels whatever the scaling.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+QImage makePattern(const QSize& size, bool flipped) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            int r = x & 0xFF;
+            int g = y & 0xFF;
+            int b = (x >> 8) + 8 * (y >> 8);
+            if (flipped) {
+                r = 255 - r;
+                g = 255 - g;
+                b = 255 - b;
+            }
+            line[x] = qRgb(r, g, b);
+        }
+    }
+    return image;
+}
+
+class PatternWindow : public QWidget {
+public:
+    PatternWindow()
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+        setWindowTitle("huesnap-pattern");
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(QApplication::primaryScreen()->geometry());
+        image_ = makePattern(size(), false);
+    }
+    void flip() {
+        flipped_ = !flipped_;
+        image_ = makePattern(size(), flipped_);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+    bool flipped_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // One logical pixel is one device pixel here, whatever the tests set for the program.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    PatternWindow window;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false);  // end of input: keep showing what is shown
+            return;
+        }
+        window.flip();
+    });
+    window.show();
+    return app.exec();
+}

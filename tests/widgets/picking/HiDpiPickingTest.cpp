@@ -1,0 +1,92 @@
+// Run with the toolkit scaling by 2 and by 1.5 (see CMakeLists.txt): every logical pixel
+// then covers several device pixels, and only the platform's exact pointer position says
+// which of them is under the hot spot.
+#include <QApplication>
+#include <cmath>
+
+#include "PickingFixture.h"
+
+using namespace huesnap;
+using huesnap::testing::PickingFixture;
+using huesnap::testing::screenHtml;
+using huesnap::testing::screenRgb;
+
+class HiDpiPicking : public PickingFixture {
+protected:
+    void SetUp() override {
+        PickingFixture::SetUp();
+        ASSERT_GT(form().devicePixelRatioF(), 1.0) << "run this test with QT_SCALE_FACTOR set";
+    }
+    qreal dpr() { return form().devicePixelRatioF(); }
+    // The logical position the toolkit reports for a device position: rounded.
+    QPoint reportedFor(QPoint device) {
+        return {qRound(device.x() / dpr()), qRound(device.y() / dpr())};
+    }
+    void moveDevice(QPoint device) {
+        pointer_->position = device;
+        moveTo(onScreen(reportedFor(device)));
+    }
+    QString shownHtml() { return form().cHTML->text(); }
+};
+
+TEST_F(HiDpiPicking, ReadsTheDevicePixelUnderTheHotSpot) {
+    key(Qt::Key_F5);
+    // Neighbours share a logical position; the test toolkit drops a move to the position it
+    // had last, so they are not next to each other here.
+    const QPoint devices[] = {{301, 201}, {303, 205}, {302, 202}, {1001, 777}, {1301, 1001}};
+    for (QPoint d : devices) {
+        SCOPED_TRACE(::testing::Message() << d.x() << "," << d.y());
+        moveDevice(d);
+        EXPECT_EQ(form().pickPosition(), onScreen(reportedFor(d)));
+        EXPECT_EQ(shownHtml(), screenHtml(d.x(), d.y()));
+        EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(d.x(), d.y()));
+    }
+}
+
+TEST_F(HiDpiPicking, RoundsWhenThePlatformCannotSayOrThePointerHasMovedOn) {
+    key(Qt::Key_F5);
+    struct Case {
+        const char* name;
+        std::optional<QPoint> platform;
+    };
+    const Case cases[] = {
+        {"no exact position", std::nullopt},
+        {"pointer far away", QPoint(900, 700)},
+        {"pointer one logical pixel on", std::nullopt},  // filled in below
+    };
+    const QPoint logical(201, 151);
+    const QPoint rounded(qRound(logical.x() * dpr()), qRound(logical.y() * dpr()));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        pointer_->position = k.platform;
+        if (std::string(k.name) == "pointer one logical pixel on") {
+            pointer_->position = QPoint(qRound((logical.x() + 1) * dpr()), rounded.y());
+        }
+        moveTo(onScreen(logical + QPoint(0, 5)));  // somewhere else first
+        moveTo(onScreen(logical));
+        EXPECT_EQ(shownHtml(), screenHtml(rounded.x(), rounded.y()));
+    }
+}
+
+TEST_F(HiDpiPicking, TheMagnifierEnlargesDevicePixels) {
+    for (int n = 0; n < 18; ++n) click(at(form().UpDown1, QPoint(6, 2)));
+    ASSERT_EQ(form().zoom(), 20);  // c = 2: a 4 x 4 square of device pixels
+    key(Qt::Key_F5);
+    moveDevice({301, 201});
+    const QImage& picture = form().imgZoom->canvas();
+    EXPECT_EQ(picture.pixel(0, 0), screenRgb(299, 199));
+    EXPECT_EQ(picture.pixel(50, 50), screenRgb(300, 200));
+    EXPECT_EQ(picture.pixel(51, 51), screenRgb(301, 201));
+    EXPECT_EQ(picture.pixel(100, 100), screenRgb(302, 202));
+}
+
+TEST_F(HiDpiPicking, TheWindowShowsTheFrozenScreenPixelForPixel) {
+    key(Qt::Key_F5);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage shown = form().grab().toImage();
+    ASSERT_EQ(shown.size(), screen_->next.image.size());
+    for (QPoint d : {QPoint(0, 0), QPoint(301, 201), QPoint(302, 203), QPoint(1001, 1079),
+                     QPoint(1919, 1079)}) {
+        EXPECT_EQ(shown.pixel(d), screenRgb(d.x(), d.y())) << d.x() << "," << d.y();
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <ostream>
+
+#include "FakeServices.h"
+#include "Main.h"
+
+// Readable values in failure messages.
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
+
+namespace huesnap::testing {
+
+// Colour of screen pixel (x, y) in the fake screen image: every pixel its own colour, so
+// a readout tells exactly which device pixel was read.
+inline QRgb screenRgb(int x, int y) { return qRgb(x & 0xFF, y & 0xFF, (x >> 8) + 16 * (y >> 8)); }
+inline QString screenHtml(int x, int y) {
+    return QColor(screenRgb(x, y)).name(QColor::HexRgb).toUpper();
+}
+
+inline QImage screenImage(QSize deviceSize) {
+    QImage image(deviceSize, QImage::Format_RGB32);
+    for (int y = 0; y < deviceSize.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < deviceSize.width(); ++x) line[x] = screenRgb(x, y);
+    }
+    return image;
+}
+
+// The real main window with fake services; the fake screen holds screenImage() of the
+// whole screen the window is on, in device pixels. Input goes through the window system
+// layer, so the toolkit's mouse grab and shortcut handling take part.
+class PickingFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(exeDir_.isValid());
+        const QString colorFile = exeDir_.filePath("color16.txt");
+        if (!QFile::exists(colorFile)) {
+            ASSERT_TRUE(QFile::copy(HUESNAP_COLOR_FILE, colorFile));
+        }
+        fake_ = std::make_unique<fakes::FakeServices>();
+        screen_ = fake_->screen;
+        pointer_ = fake_->pointer;
+        clipboard_ = fake_->clipboard;
+        form_ = std::make_unique<TMainForm>(std::move(fake_->owned), exeDir_.path() + "/");
+        placeForm();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        QScreen* s = form_->screen();
+        const QSize device = s->geometry().size() * s->devicePixelRatio();
+        screen_->next = {screenImage(device), s->geometry().topLeft()};
+        // The toolkit drops a move to where the pointer already is; park it on the panel
+        // so that no test's first move is taken for a repeat of an earlier test's last.
+        moveTo(at(form_->Panel3, QPoint(2, 2)));
+    }
+
+    void TearDown() override { form_.reset(); }
+
+    // Where the window stands before it is shown; a test may place it elsewhere.
+    virtual void placeForm() {}
+
+    TMainForm& form() { return *form_; }
+    QWindow* window() { return form_->windowHandle(); }
+
+    // A point of a control, in the window's coordinates (the centre by default).
+    QPoint at(QWidget* w, std::optional<QPoint> local = std::nullopt) {
+        return w->mapTo(form_.get(), local.value_or(w->rect().center()));
+    }
+    // A point of the screen, in the window's coordinates.
+    QPoint onScreen(QPoint global) { return form_->mapFromGlobal(global); }
+
+    void moveTo(QPoint windowPos) { QTest::mouseMove(window(), windowPos); }
+    void click(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(window(), windowPos);
+        QTest::mouseClick(window(), button, {}, windowPos);
+    }
+    void press(QPoint windowPos) { QTest::mousePress(window(), Qt::LeftButton, {}, windowPos); }
+    void release(QPoint windowPos) { QTest::mouseRelease(window(), Qt::LeftButton, {}, windowPos); }
+    void key(Qt::Key k) { QTest::keyClick(window(), k); }
+
+    // Picking mode as its four settings show it.
+    bool pickingSettings() {
+        return form_->OwnForm->pos() != QPoint(0, 0) && !form_->bStart->OnClick &&
+               form_->Action1->shortcut().isEmpty();
+    }
+    bool normalSettings() {
+        return form_->OwnForm->pos() == QPoint(0, 0) && static_cast<bool>(form_->bStart->OnClick) &&
+               form_->Action1->shortcut() == QKeySequence(Qt::Key_F5);
+    }
+
+    QTemporaryDir exeDir_;
+    std::unique_ptr<fakes::FakeServices> fake_;
+    fakes::FakeScreenGrabber* screen_ = nullptr;
+    fakes::FakePointerLocator* pointer_ = nullptr;
+    fakes::FakeClipboard* clipboard_ = nullptr;
+    std::unique_ptr<TMainForm> form_;
+};
+
+}  // namespace huesnap::testing

@@ -1,0 +1,361 @@
+#include <QApplication>
+#include <QPaintEvent>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "PickingFixture.h"
+
+using namespace huesnap;
+using huesnap::testing::PickingFixture;
+using huesnap::testing::screenHtml;
+using huesnap::testing::screenRgb;
+
+namespace {
+
+const QRect kNormal(651, 35, 128, 462);
+const QRect kRolledUp(651, 35, 128, 21);
+const QPoint kSurfacePoint(100, 100);  // a screen point well away from the panel
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    void watch(QWidget* w) {
+        w->installEventFilter(this);
+        paints[w] = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+void flushPainting() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+class PickingMode : public PickingFixture {
+protected:
+    QRect screenRect() { return form().screen()->geometry(); }
+    void start() { key(Qt::Key_F5); }
+    void clickSurface(QPoint global = kSurfacePoint) { click(onScreen(global)); }
+    QString shownHtml() { return form().cHTML->text(); }
+};
+
+TEST_F(PickingMode, StartMakesTheFourSettingsAndTheEndClickUndoesThem) {
+    ASSERT_EQ(form().geometry(), kNormal);
+    ASSERT_TRUE(normalSettings());
+
+    click(at(form().bStart));
+    EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(form().geometry(), screenRect());
+    EXPECT_EQ(form().OwnForm->pos(), kNormal.topLeft());
+    EXPECT_EQ(form().OwnForm->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
+        << "the panel stays where it stood on the screen";
+    EXPECT_FALSE(form().bStart->OnClick);
+    EXPECT_TRUE(form().Action1->shortcut().isEmpty());
+    EXPECT_EQ(screen_->grabs, 1);
+    EXPECT_EQ(form().frozenScreen().size(), screen_->next.image.size());
+
+    clickSurface();
+    EXPECT_EQ(form().WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(form().geometry(), kNormal);
+    EXPECT_TRUE(normalSettings());
+    EXPECT_EQ(screen_->grabs, 1);
+}
+
+// Each row: a sequence of user actions from the normal window, and where it leaves it.
+TEST_F(PickingMode, StateTable) {
+    enum class Step {
+        F5,
+        StartButton,
+        SurfaceClick,
+        RightClick,
+        RollUp,
+        RollDown,
+        TitleDrag,
+        WindowClick
+    };
+    struct Row {
+        const char* name;
+        std::vector<Step> steps;
+        std::optional<QRect> geometry;  // none: the whole screen
+        bool picking;
+        int grabs;
+    };
+    using S = Step;
+    const Row rows[] = {
+        {"F5 starts", {S::F5}, std::nullopt, true, 1},
+        {"the Start button starts", {S::StartButton}, std::nullopt, true, 1},
+        {"a click on the surface ends", {S::F5, S::SurfaceClick}, kNormal, false, 1},
+        {"F5 while picking does nothing", {S::F5, S::F5}, std::nullopt, true, 1},
+        {"Start while picking does nothing", {S::F5, S::StartButton}, std::nullopt, true, 1},
+        {"a right click does not end", {S::F5, S::RightClick}, std::nullopt, true, 1},
+        {"Start works again after the end",
+         {S::F5, S::SurfaceClick, S::StartButton},
+         std::nullopt,
+         true,
+         2},
+        {"F5 works again after the end",
+         {S::StartButton, S::SurfaceClick, S::F5},
+         std::nullopt,
+         true,
+         2},
+        {"F5 in the rolled-up window starts", {S::RollUp, S::F5}, std::nullopt, true, 1},
+        {"the end returns to the rolled-up size",
+         {S::RollUp, S::F5, S::SurfaceClick},
+         kRolledUp,
+         false,
+         1},
+        {"rolling up while picking restores the window", {S::F5, S::RollUp}, kRolledUp, true, 1},
+        {"F5 in the restored window does nothing", {S::F5, S::RollUp, S::F5}, kRolledUp, true, 1},
+        {"a click on the restored window ends",
+         {S::F5, S::RollUp, S::WindowClick},
+         kRolledUp,
+         false,
+         1},
+        {"rolling down while picking restores the window",
+         {S::RollUp, S::F5, S::RollDown},
+         kNormal,
+         true,
+         1},
+        {"a click on the rolled-down window ends",
+         {S::RollUp, S::F5, S::RollDown, S::WindowClick},
+         kNormal,
+         false,
+         1},
+        {"a title bar drag while maximised does nothing",
+         {S::F5, S::TitleDrag},
+         std::nullopt,
+         true,
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        for (Step step : row.steps) {
+            switch (step) {
+                case S::F5:
+                    start();
+                    break;
+                case S::StartButton:
+                    click(at(form().bStart));
+                    break;
+                case S::SurfaceClick:
+                    clickSurface();
+                    break;
+                case S::RightClick:
+                    click(onScreen(kSurfacePoint), Qt::RightButton);
+                    break;
+                case S::RollUp:
+                    click(at(form().bUp));
+                    break;
+                case S::RollDown:
+                    click(at(form().bDown));
+                    break;
+                case S::WindowClick:
+                    click(onScreen(kNormal.topLeft() + QPoint(60, 10)));
+                    break;
+                case S::TitleDrag: {
+                    const QPoint grip = at(form().Image2, QPoint(10, 10));
+                    press(grip);
+                    moveTo(grip + QPoint(5, 5));
+                    moveTo(grip + QPoint(60, 40));
+                    release(grip + QPoint(60, 40));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(form().geometry(), row.geometry.value_or(screenRect()));
+        if (row.picking) {
+            EXPECT_TRUE(pickingSettings());
+            EXPECT_EQ(form().OwnForm->pos(), kNormal.topLeft());
+            if (!row.geometry) {
+                EXPECT_EQ(form().OwnForm->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
+                    << "the whole panel shows where the window stood";
+                EXPECT_EQ(form().OwnForm->size(), kNormal.size());
+            }
+        } else {
+            EXPECT_TRUE(normalSettings());
+        }
+        EXPECT_EQ(screen_->grabs, row.grabs);
+    }
+}
+
+TEST_F(PickingMode, MovesOverTheSurfaceShowThePixelUnderThePointer) {
+    start();
+    const QPoint points[] = {{100, 100}, {0, 1},     {1, 0},    {799, 599},
+                             {650, 35},  {700, 497}, {780, 300}};
+    for (QPoint p : points) {
+        SCOPED_TRACE(::testing::Message() << p.x() << "," << p.y());
+        moveTo(onScreen(p));
+        EXPECT_EQ(form().pickPosition(), onScreen(p));
+        EXPECT_EQ(shownHtml(), screenHtml(p.x(), p.y()));
+        EXPECT_EQ(form().cBox->color(), QColor(screenRgb(p.x(), p.y())));
+        EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(p.x(), p.y()));
+    }
+}
+
+TEST_F(PickingMode, TheWindowShowsTheFrozenScreen) {
+    start();
+    flushPainting();
+    const QImage shown = form().grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(100, 100), QPoint(650, 34), QPoint(799, 599)}) {
+        EXPECT_EQ(shown.pixel(onScreen(p)), screenRgb(p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(PickingMode, MovesOverThePanelLeaveReadoutAndMagnifierAlone) {
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    const QImage picture = form().imgZoom->canvas().copy();
+    const QString html = shownHtml();
+    QWidget* controls[] = {form().Panel3, form().Image2, form().bStart,  form().cR,
+                           form().cHTML,  form().cList,  form().numZoom, form().UpDown1,
+                           form().cBox,   form().Label2, form().imgZoom, form().Shape1,
+                           form().bCopy,  form().Panel8, form().OwnForm};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        moveTo(at(control, QPoint(1, 1)));
+        moveTo(at(control));
+        EXPECT_EQ(form().pickPosition(), onScreen(kSurfacePoint));
+        EXPECT_EQ(shownHtml(), html);
+        EXPECT_EQ(form().imgZoom->canvas(), picture);
+    }
+}
+
+TEST_F(PickingMode, ClicksOnThePanelDoNotEndPicking) {
+    start();
+    QWidget* targets[] = {form().Panel3, form().Label2, form().cBox,  form().Image2,
+                          form().cR,     form().Panel8, form().Label1};
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        click(at(target, QPoint(1, 1)));
+        EXPECT_EQ(form().geometry(), screenRect());
+        EXPECT_TRUE(pickingSettings());
+    }
+}
+
+TEST_F(PickingMode, StartAndEndWithoutMovesLeaveReadoutAndMagnifier) {
+    const QString html = shownHtml();
+    start();
+    form().FormClick(&form());
+    EXPECT_EQ(shownHtml(), html);
+    EXPECT_FALSE(form().imgZoom->hasPicture());
+}
+
+TEST_F(PickingMode, TheEndReadsNoPixel) {
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    form().cList->setCurrentIndex(0);  // aqua, from the named colours
+    form().cListClick(form().cList);
+    ASSERT_EQ(shownHtml(), "#00FFFF");
+    form().FormClick(&form());
+    EXPECT_EQ(shownHtml(), "#00FFFF");
+}
+
+TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
+    start();
+    press(onScreen({300, 300}));
+    moveTo(onScreen({320, 310}));
+    EXPECT_EQ(shownHtml(), screenHtml(320, 310));
+
+    // Over the panel the window still has the mouse; the panel is not its surface.
+    const QPoint overField = at(form().cR);
+    moveTo(overField);
+    EXPECT_EQ(form().pickPosition(), overField);
+    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_EQ(form().cR->text(), "255");
+    const QPoint global = form().mapToGlobal(overField);
+    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(global.x(), global.y()));
+    EXPECT_TRUE(pickingSettings());
+
+    release(overField);
+    EXPECT_EQ(form().geometry(), kNormal);
+    EXPECT_TRUE(normalSettings());
+    EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
+}
+
+TEST_F(PickingMode, ReadsOutsideTheFrozenImageFail) {
+    struct Case {
+        const char* name;
+        QSize imageSize;
+        QPoint point;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"inside a partial grab", {400, 300}, {100, 100}, false},
+        {"outside a partial grab", {400, 300}, {500, 400}, true},
+        {"failed grab", {0, 0}, {100, 100}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        screen_->next.image = screen_->next.image.copy(QRect(QPoint(0, 0), k.imageSize));
+        if (k.imageSize.isEmpty()) screen_->next.image = QImage();
+        start();
+        moveTo(onScreen(k.point));
+        EXPECT_EQ(form().cBox->isNoColor(), k.fails);
+        if (k.fails) {
+            EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), qRgb(0, 0, 0));
+        } else {
+            EXPECT_EQ(shownHtml(), screenHtml(k.point.x(), k.point.y()));
+        }
+    }
+}
+
+TEST_F(PickingMode, PanelControlsStayLive) {
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    const QString html = screenHtml(kSurfacePoint.x(), kSurfacePoint.y());
+
+    click(at(form().cHTML));
+    EXPECT_EQ(form().copyEdit(), form().cHTML);
+    key(Qt::Key_F6);
+    EXPECT_EQ(clipboard_->text(), html);
+
+    form().cList->setFocus();
+    key(Qt::Key_Down);
+    EXPECT_EQ(form().cList->ItemIndex(), 0);
+    EXPECT_EQ(shownHtml(), "#00FFFF");
+
+    click(at(form().UpDown1, QPoint(6, 2)));
+    EXPECT_EQ(form().zoom(), 3);
+
+    click(at(form().imgZoom, QPoint(20, 20)));
+    const QRgb picked = form().imgZoom->canvas().pixel(20, 20);
+    EXPECT_EQ(shownHtml(), QColor(picked).name().toUpper());
+
+    EXPECT_EQ(form().geometry(), screenRect());
+    EXPECT_TRUE(pickingSettings());
+    moveTo(onScreen({200, 150}));
+    EXPECT_EQ(shownHtml(), screenHtml(200, 150)) << "the next move samples again";
+}
+
+// Per move only the magnifier, the swatch and the fields repaint; the full-screen window
+// paints once, when picking starts.
+TEST_F(PickingMode, MovesDoNotRepaintTheWindow) {
+    PaintCounter counter;
+    counter.watch(&form());
+    counter.watch(form().imgZoom);
+    counter.watch(form().cBox);
+    start();
+    flushPainting();
+    EXPECT_GE(counter.paints[&form()], 1);
+    counter.paints[&form()] = 0;
+    counter.paints[form().imgZoom] = 0;
+    for (int i = 0; i < 20; ++i) {
+        moveTo(onScreen({100 + 7 * i, 100 + 3 * i}));
+        flushPainting();
+    }
+    EXPECT_EQ(counter.paints[&form()], 0);
+    EXPECT_GE(counter.paints[form().imgZoom], 20);
+    EXPECT_GE(counter.paints[form().cBox], 1);
+}
