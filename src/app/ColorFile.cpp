@@ -1,20 +1,20 @@
 #include "ColorFile.h"
 
 #include <QDir>
-#include <QFile>
+
+#include "SharedReadFile.h"
 
 namespace huesnap {
 
 void loadColorFile(const QString& path, ColorTable& table) {
     table = ColorTable{};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::unique_ptr<platform::SharedReadFile> file = platform::openSharedRead(path);
+    if (!file) {
         throw EFOpenError(cannotOpenMessage(QDir::toNativeSeparators(path).toStdString()));
     }
-    fillColorTable([&file](char* buffer, std::size_t capacity) -> std::size_t {
-        const qint64 n = file.read(buffer, static_cast<qint64>(capacity));
-        return n > 0 ? static_cast<std::size_t>(n) : 0;
-    }, table);
+    fillColorTable(
+        [&file](char* buffer, std::size_t capacity) { return file->read(buffer, capacity); },
+        table);
 }
 
 }  // namespace huesnap

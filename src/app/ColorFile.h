@@ -6,7 +6,10 @@
 
 namespace huesnap {
 
-// Fills `table` from the named-colours file; throws the file's first problem.
+// Fills `table` from the named-colours file at `path`, reading only as far as its first
+// sixteen lines need, with other readers allowed and writers kept out while it is open.
+// Throws the first problem (EFOpenError, EStringListError, EConvertError); what was stored
+// before it stays in the table, the rest is black.
 void loadColorFile(const QString& path, ColorTable& table);
 
 }  // namespace huesnap

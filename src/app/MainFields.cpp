@@ -1,7 +1,6 @@
 // Value fields, the copy command and the named colours.
-#include <QFile>
-
 #include "ColorFile.h"
+#include "CopyCommand.h"
 #include "Main.h"
 
 namespace huesnap {
@@ -10,16 +9,11 @@ void TMainForm::cRClick(QObject* sender) {
     if (auto* field = qobject_cast<TEdit*>(sender)) FCopyEdit = field;
 }
 
-static void copyWhole(TEdit* field, platform::Clipboard& clipboard) {
-    field->SelectAll();
-    clipboard.setText(field->text());  // a refused write leaves the clipboard as it was
-}
-
 void TMainForm::cRDblClick(QObject* sender) {
-    if (auto* field = qobject_cast<TEdit*>(sender)) copyWhole(field, *services_.clipboard);
+    if (auto* field = qobject_cast<TEdit*>(sender)) copyWholeText(*field, *services_.clipboard);
 }
 
-void TMainForm::bCopyClick(QObject*) { copyWhole(FCopyEdit, *services_.clipboard); }
+void TMainForm::bCopyClick(QObject*) { copyWholeText(*FCopyEdit, *services_.clipboard); }
 
 void TMainForm::cListClick(QObject*) {
     const int index = cList->ItemIndex();

@@ -1,13 +1,55 @@
 #include "ComboBox.h"
 
-#include <QLineEdit>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace huesnap {
+
+namespace {
+
+bool isNavigationKey(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A click in the open list, or an arrow key in the closed box.
     connect(this, &QComboBox::activated, this, [this](int) { fire(OnClick, this); });
+    view()->installEventFilter(this);
+}
+
+// In the open list the arrow keys only move its highlight until Enter; here each step
+// selects the item at once, as a click in the list would.
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view() || forwarding_ || event->type() != QEvent::KeyPress ||
+        !isNavigationKey(static_cast<QKeyEvent*>(event))) {
+        return QComboBox::eventFilter(watched, event);
+    }
+    const int before = view()->currentIndex().row();
+    forwarding_ = true;
+    QCoreApplication::sendEvent(view(), event);
+    forwarding_ = false;
+    const int after = view()->currentIndex().row();
+    if (after >= 0 && after != before) {
+        setCurrentIndex(after);
+        fire(OnClick, this);
+    }
+    return true;
 }
 
 }  // namespace huesnap

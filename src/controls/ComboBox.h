@@ -7,7 +7,8 @@
 namespace huesnap {
 
 // A drop-down list with an editable text part. OnClick follows each selection the user
-// makes, with the mouse in the list or with the arrow keys; the text is set first.
+// makes: an item clicked in the dropped-down list, or a step with the arrow keys, in the
+// closed box or in the open list. The text is set first.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -15,6 +16,12 @@ public:
 
     TNotifyEvent OnClick;
     int ItemIndex() const { return currentIndex(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool forwarding_ = false;  // a key of the open list is being handed on to it
 };
 
 }  // namespace huesnap

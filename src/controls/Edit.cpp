@@ -1,46 +1,171 @@
 #include "Edit.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
+#include <algorithm>
 
 #include "SystemColors.h"
 
 namespace huesnap {
 
+namespace {
+
+// The classic selection colours, independent of the desktop theme like the other colours.
+const QColor kHighlight(0, 120, 215);
+const QColor kHighlightText(255, 255, 255);
+
+// QLineEdit keeps 2 pixels free on either side of its text and one more at the end for the
+// caret, which makes the designed texts scroll in their narrow boxes ("$00C07410" fills 59 of
+// cDelphi's 60 pixels in the classic face). Negative text margins bring the text to 1 pixel
+// from the left edge and let it run up to the right edge before the box scrolls.
+constexpr int kTextLeft = 1;
+constexpr int kLeftMargin = kTextLeft - 2;
+constexpr int kRightMargin = -(2 + 1);
+
+// The narrowest the text is drawn to fit; below this it scrolls as usual.
+constexpr int kMinStretch = 60;
+
+}  // namespace
+
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setReadOnly(true);
     setFrame(false);
-    setTextMargins(0, 0, 0, 0);
+    setTextMargins(kLeftMargin, 0, kRightMargin, 0);
     setContentsMargins(0, 0, 0, 0);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, sysColor(SysColor::Window));
     pal.setColor(QPalette::Text, sysColor(SysColor::WindowText));
-    // The selection is drawn only while the box has the focus.
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, sysColor(SysColor::Window));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, sysColor(SysColor::WindowText));
     setPalette(pal);
+    showSelection(false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // As a new text arrives in a classic edit box: caret at the start, so a text that
+        // is still too wide shows its beginning.
+        setCursorPosition(0);
+        fitText();
+    });
+    fitText();
+}
+
+// The stand-in fonts draw some texts (with many wide letters such as "D") wider than the
+// boxes were designed for; such a text is condensed until it fits the room right of the
+// left margin.
+void TEdit::fitText() {
+    if (fitting_) return;
+    fitting_ = true;
+    QFont f = font();
+    f.setStretch(QFont::Unstretched);
+    const QString shown = text();
+    const int room = width() - kTextLeft;
+    const int natural = QFontMetrics(f).horizontalAdvance(shown);
+    if (natural > room && room > 0) {
+        int stretch = std::max(kMinStretch, 100 * room / natural);
+        f.setStretch(stretch);
+        while (stretch > kMinStretch && QFontMetrics(f).horizontalAdvance(shown) > room) {
+            f.setStretch(--stretch);
+        }
+    }
+    if (f != font()) setFont(f);
+    fitting_ = false;
+}
+
+void TEdit::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    fitText();
+}
+
+void TEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitText();
+}
+
+// The selection keeps its place; without the focus it is drawn in the box's own colours.
+void TEdit::showSelection(bool shown) {
+    QPalette pal = palette();
+    const QColor back = shown ? kHighlight : pal.color(QPalette::Active, QPalette::Base);
+    const QColor fore = shown ? kHighlightText : pal.color(QPalette::Active, QPalette::Text);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, back);
+        pal.setColor(group, QPalette::HighlightedText, fore);
+    }
+    setPalette(pal);
+}
+
+bool TEdit::pairsWithLastPress(const QMouseEvent* e) const {
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return hadLeftPress_ && e->timestamp() >= lastLeftPress_ &&
+           e->timestamp() - lastLeftPress_ <= interval;
 }
 
 void TEdit::mousePressEvent(QMouseEvent* e) {
     click_.press(e);
+    if (e->button() == Qt::LeftButton) {
+        hadLeftPress_ = true;
+        lastLeftPress_ = e->timestamp();
+    }
     QLineEdit::mousePressEvent(e);
 }
 
+void TEdit::mouseMoveEvent(QMouseEvent* e) {
+    // Dragging on after a double-click would shrink the whole-text selection it made.
+    if (doubleHeld_) return;
+    QLineEdit::mouseMoveEvent(e);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) doubleHeld_ = false;
     QLineEdit::mouseReleaseEvent(e);
     if (click_.release(e, this)) fire(OnClick, this);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The system pairs presses by time and distance alone, so the first press may have gone
+    // to a neighbouring box: then this is an ordinary press here.
+    if (e->button() != Qt::LeftButton || !pairsWithLastPress(e)) {
+        mousePressEvent(e);
+        return;
+    }
     click_.press(e);
-    QLineEdit::mouseDoubleClickEvent(e);
-    if (e->button() == Qt::LeftButton) fire(OnDblClick, this);
+    lastLeftPress_ = e->timestamp();
+    QLineEdit::mouseDoubleClickEvent(e);  // selects the word under the pointer ...
+    doubleHeld_ = true;
+    fire(OnDblClick, this);  // ... and the handler takes the whole text
 }
 
 void TEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // Focus from the keyboard selects the whole text; a mouse press places the caret.
-    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectAll();
+    // Focus that does not come from the mouse selects the whole text; a press places the
+    // caret, and coming back to an active window or from a menu keeps the selection.
+    switch (e->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason:
+            selectAll();
+            break;
+        default:
+            break;
+    }
+    showSelection(true);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e) {
+    // The base class drops the selection on losing the focus; the box keeps it, hidden.
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    const bool cursorAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(e);
+    if (start >= 0 && !hasSelectedText()) {
+        if (cursorAtStart) {
+            setSelection(start + length, -length);
+        } else {
+            setSelection(start, length);
+        }
+    }
+    showSelection(false);
 }
 
 }  // namespace huesnap

@@ -8,7 +8,10 @@
 namespace huesnap {
 
 // A borderless read-only edit box. OnClick is a left press and release over the box;
-// OnDblClick comes with the second press of a double-click.
+// OnDblClick comes with the second press of a double-click whose first press was on this box.
+// Focus that does not come from the mouse selects the whole text (AutoSelect), and the
+// selection is kept, but drawn only while the box has the keyboard focus (HideSelection).
+// A text too wide for the box is drawn condensed just enough to show whole.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,12 +24,24 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void showSelection(bool shown);
+    void fitText();
+    bool pairsWithLastPress(const QMouseEvent* e) const;
+
     ClickTracker click_;
+    bool hadLeftPress_ = false;
+    quint64 lastLeftPress_ = 0;  // timestamp of the last left press this box received
+    bool doubleHeld_ = false;    // the double-click's button is still down
+    bool fitting_ = false;       // fitText() is changing the font
 };
 
 }  // namespace huesnap

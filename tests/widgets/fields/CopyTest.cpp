@@ -1,0 +1,245 @@
+// The current value field and the copy command: a click makes a field current, F6 and the
+// Copy button copy it, a double-click copies at once, and nothing else moves the choice.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "FieldsFixture.h"
+#include "Readout.h"
+
+using namespace huesnap;
+using namespace huesnap::testing;
+
+namespace {
+
+class ValueFields : public ::testing::Test {
+public:
+    FieldsFixture fixture;
+    TMainForm& form = fixture.createShown();
+    fakes::FakeClipboard& clipboard = *fixture.fakes.clipboard;
+
+    TEdit* field(const char* name) { return form.findChild<TEdit*>(name); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+};
+
+struct FieldCase {
+    const char* name;
+    const char* text;  // as shown at start
+};
+
+const FieldCase kFields[] = {
+    {"cR", "16"},        {"cG", "116"},          {"cB", "192"},        {"cH", "57"},
+    {"cS", "85"},        {"cL", "41"},           {"cHTML", "#1074C0"}, {"cDelphi", "$00C07410"},
+    {"cVC", "0xC07410"}, {"cVB", "&H00C07410&"},
+};
+
+TEST_F(ValueFields, ClickMakesTheFieldCurrentAndF6OrCopyCopiesIt) {
+    for (const FieldCase& c : kFields) {
+        SCOPED_TRACE(c.name);
+        TEdit* f = field(c.name);
+        ASSERT_NE(f, nullptr);
+        click(f);
+        EXPECT_EQ(form.copyEdit(), f);
+        EXPECT_EQ(f->selectedText(), QString()) << "a click alone selects nothing";
+
+        const qsizetype before = clipboard.writes.size();
+        key(&form, Qt::Key_F6);
+        click(form.bCopy);
+        // Copying twice without a new colour puts the same text there twice.
+        ASSERT_EQ(clipboard.writes.size(), before + 2);
+        EXPECT_EQ(clipboard.writes[before], c.text);
+        EXPECT_EQ(clipboard.writes[before + 1], c.text);
+        EXPECT_EQ(f->selectedText(), c.text);
+        EXPECT_EQ(focus(), f) << "copying leaves the focus on the field";
+    }
+}
+
+TEST_F(ValueFields, CopyBeforeAnyClickTakesRAsTheReadoutLastWroteIt) {
+    key(&form, Qt::Key_F6);
+    form.ShowColor(makeColor(200, 55, 100));
+    click(form.bCopy);
+    EXPECT_EQ(clipboard.writes, QStringList({"16", "200"}));
+}
+
+TEST_F(ValueFields, OnlyALeftClickOnAValueFieldChangesTheCurrentOne) {
+    struct Action {
+        const char* name;
+        std::function<void(ValueFields&)> run;
+    };
+    const auto closePopupSoon = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                QTest::keyClick(popup, Qt::Key_Escape);
+        });
+    };
+    const Action actions[] = {
+        {"Tab to the next field", [](ValueFields& t) { key(t.focus(), Qt::Key_Tab); }},
+        {"right click on cG",
+         [&](ValueFields& t) {
+             closePopupSoon();  // the edit box's own menu
+             click(t.field("cG"), std::nullopt, Qt::RightButton);
+             // The offscreen platform leaves the closed menu the active window.
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             t.form.activateWindow();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.form; }));
+         }},
+        {"middle click on cG",
+         [](ValueFields& t) { click(t.field("cG"), std::nullopt, Qt::MiddleButton); }},
+        {"press on cG, release outside it",
+         [](ValueFields& t) {
+             TEdit* g = t.field("cG");
+             QTest::mousePress(windowOf(g), Qt::LeftButton, {}, inWindow(g, centreOf(g)));
+             QTest::mouseMove(windowOf(g), inWindow(g, {g->width() + 20, 40}));
+             QTest::mouseRelease(windowOf(g), Qt::LeftButton, {},
+                                 inWindow(g, {g->width() + 20, 40}));
+         }},
+        {"click on numZoom", [](ValueFields& t) { click(t.form.numZoom); }},
+        {"double-click on numZoom", [](ValueFields& t) { doubleClick(t.form.numZoom); }},
+        {"click on the frame around cG",
+         [](ValueFields& t) { click(t.form.Panel6, QPoint(0, 0)); }},
+        {"a new colour", [](ValueFields& t) { t.form.ShowColor(makeColor(1, 2, 3)); }},
+        {"a named colour chosen",
+         [](ValueFields& t) {
+             t.form.cList->setCurrentIndex(3);
+             t.form.cListClick(t.form.cList);
+         }},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.name);
+        TEdit* html = field("cHTML");
+        click(html);
+        ASSERT_EQ(form.copyEdit(), html);
+        a.run(*this);
+        EXPECT_EQ(form.copyEdit(), html);
+        const qsizetype before = clipboard.writes.size();
+        key(&form, Qt::Key_F6);
+        ASSERT_EQ(clipboard.writes.size(), before + 1);
+        EXPECT_EQ(clipboard.text(), html->text());
+    }
+}
+
+TEST_F(ValueFields, TabFocusSelectsTheWholeTextAndAPressPlacesTheCaret) {
+    click(field("cR"));
+    key(&form, Qt::Key_Tab);
+    ASSERT_EQ(focus(), field("cG"));
+    EXPECT_EQ(field("cG")->selectedText(), "116");
+    click(field("cB"));
+    EXPECT_EQ(field("cB")->selectedText(), QString());
+}
+
+TEST_F(ValueFields, DoubleClickSelectsAndCopiesTheWholeText) {
+    for (const FieldCase& c : kFields) {
+        SCOPED_TRACE(c.name);
+        TEdit* f = field(c.name);
+        // Off centre, inside one "word" of the text, where the edit box alone would select
+        // only that word.
+        doubleClick(f, QPoint(f->width() / 3, f->height() / 2));
+        EXPECT_EQ(clipboard.text(), c.text);
+        EXPECT_EQ(f->selectedText(), c.text);
+        EXPECT_EQ(form.copyEdit(), f) << "its first click made it current";
+        EXPECT_EQ(focus(), f);
+    }
+}
+
+TEST_F(ValueFields, DraggingOnAfterTheDoubleClickKeepsTheWholeText) {
+    TEdit* vb = field("cVB");
+    const QPoint at = inWindow(vb, {vb->width() - 6, 6});
+    QTest::mouseClick(windowOf(vb), Qt::LeftButton, {}, at);
+    withinDoubleClickTime();
+    QTest::mousePress(windowOf(vb), Qt::LeftButton, {}, at);
+    QTest::mouseMove(windowOf(vb), at - QPoint(40, 0));
+    QTest::mouseRelease(windowOf(vb), Qt::LeftButton, {}, at - QPoint(40, 0));
+    EXPECT_EQ(clipboard.text(), "&H00C07410&");
+    EXPECT_EQ(vb->selectedText(), "&H00C07410&");
+}
+
+TEST_F(ValueFields, QuickClicksOnTwoNeighbouringFieldsAreNoDoubleClick) {
+    TEdit* r = field("cR");
+    TEdit* g = field("cG");
+    int doubles = 0;
+    struct Counter : QObject {
+        int* n;
+        explicit Counter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonDblClick) ++*n;
+            return false;
+        }
+    } counter(&doubles);
+    g->installEventFilter(&counter);
+    // The bottom row of cR and the top row of cG lie within the double-click distance.
+    click(r, QPoint(r->width() / 2, r->height() - 1));
+    withinDoubleClickTime();
+    click(g, QPoint(g->width() / 2, 0));
+    ASSERT_EQ(doubles, 1) << "the system paired the two presses";
+    EXPECT_TRUE(clipboard.writes.isEmpty());
+    EXPECT_EQ(form.copyEdit(), g);
+    EXPECT_EQ(g->selectedText(), QString());
+}
+
+// Pixels of the selection colour in the field's picture.
+int highlightedPixels(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(0, 120, 215)) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(ValueFields, TheSelectionIsDrawnOnlyWhileTheFieldHasTheFocus) {
+    TEdit* g = field("cG");
+    click(g);
+    key(&form, Qt::Key_F6);
+    EXPECT_GT(highlightedPixels(g), 0);
+
+    click(form.cList);  // the focus moves on; the selection stays, hidden
+    ASSERT_NE(focus(), g);
+    EXPECT_EQ(g->selectedText(), "116");
+    EXPECT_EQ(highlightedPixels(g), 0);
+
+    const QWidget* listFocus = focus();
+    click(form.bCopy);
+    EXPECT_EQ(clipboard.text(), "116");
+    EXPECT_EQ(focus(), listFocus);
+    EXPECT_EQ(g->selectedText(), "116");
+    EXPECT_EQ(highlightedPixels(g), 0);
+}
+
+TEST_F(ValueFields, ARefusedClipboardWriteChangesNothingElse) {
+    clipboard.fail = true;
+    TEdit* b = field("cB");
+    click(b);
+    key(&form, Qt::Key_F6);
+    click(form.bCopy);
+    doubleClick(field("cL"));
+    EXPECT_TRUE(clipboard.writes.isEmpty());
+    EXPECT_TRUE(fixture.errorBox->shown.empty());
+    EXPECT_EQ(field("cL")->selectedText(), "41");
+    EXPECT_TRUE(form.isVisible());
+
+    clipboard.fail = false;
+    key(&form, Qt::Key_F6);
+    EXPECT_EQ(clipboard.text(), "41") << "the double-click made cL current";
+}
+
+TEST_F(ValueFields, CopyStaysLiveInPickingMode) {
+    key(&form, Qt::Key_F5);
+    ASSERT_EQ(form.WindowState(), TWindowState::wsMaximized);
+    TEdit* b = field("cB");
+    click(b);
+    EXPECT_EQ(form.copyEdit(), b);
+    EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized) << "a field click is no pick";
+    click(form.Panel7, QPoint(0, 0));
+    EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized) << "nor is a click on its frame";
+    key(&form, Qt::Key_F6);
+    EXPECT_EQ(clipboard.text(), b->text());
+    form.ShowColor(makeColor(9, 7, 8));
+    click(form.bCopy);
+    EXPECT_EQ(clipboard.text(), "8");
+}
+
+}  // namespace
