@@ -53,6 +53,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawImage(0, 0, image_);
+        // Tests wait for this line before they look at the screen.
+        std::printf("painted %s\n", flipped_ ? "flipped" : "plain");
+        std::fflush(stdout);
     }
 
 private:

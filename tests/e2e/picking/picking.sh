@@ -1,0 +1,75 @@
+set -euo pipefail
+# Picking mode on the real program: F5 covers the screen with the frozen screen image above
+# everything, leaves the panel where it was, reads exact pattern pixels (through F6 and
+# the clipboard) and magnifies them; a left click ends it where the window was.
+source "$HUESNAP_E2E/lib.sh"
+source "$HUESNAP_E2E/picking/picking_lib.sh"
+huesnap_start_x
+start_pattern
+start_program
+wait_for_main_window
+xdotool windowactivate --sync "$WIN"
+NORMAL="651 35 128 462"
+FULL="0 0 1920 1080"
+expect_window "$NORMAL" "at start"
+shots=$HUESNAP_X_DIR
+/usr/bin/import -window root -crop 128x462+651+35 "$shots/panel-before.png"
+
+# Start: the window covers the screen, above the pattern, and the panel does not move.
+xdotool key F5
+expect_window "$FULL" "after F5"
+flip_pattern
+/usr/bin/import -window root "$shots/picking.png"
+for xy in "300 200" "0 0" "1919 1079" "650 35" "779 496" "1000 700"; do
+  read -r x y <<<"$xy"
+  got=$(shot_pixel "$shots/picking.png" "$x" "$y")
+  [[ $got == "$(pattern_rgb "$x" "$y")" ]] || fail "screen at $x,$y shows $got while picking"
+done
+/usr/bin/import -window root -crop 128x462+651+35 "$shots/panel-picking.png"
+diff=$(/usr/bin/compare -metric AE "$shots/panel-before.png" "$shots/panel-picking.png" null: 2>&1 || true)
+[[ $diff == 0 ]] || fail "the panel moved or changed when picking began ($diff pixels)"
+
+# The current field is cR at first: the red value.
+xdotool mousemove 300 200
+expect_copy 44 "red at 300,200"
+
+# A click on cHTML makes it current and leaves picking mode on.
+xdotool mousemove 733 309 click 1
+xdotool mousemove 300 201
+expect_copy "$(pattern_html 300 201)" "HTML at 300,201"
+expect_window "$FULL" "after a click on a value field"
+
+# Pixels either side of colour edges, at the screen's corners and beside the panel.
+for xy in "255 10" "256 10" "1000 511" "1000 512" "0 0" "1919 1079" "650 40" "779 40" \
+  "700 497" "1234 567"; do
+  read -r x y <<<"$xy"
+  xdotool mousemove "$x" "$y"
+  expect_copy "$(pattern_html "$x" "$y")" "pixel $x,$y"
+done
+
+# The magnifier (factor 2: a 50 x 50 square) shows the square around the last pixel.
+# Its picture starts at 651 + 13, 35 + 27; the crosshair covers row and column 51.
+wait_until 10 pixel_is 716 114 "$(pattern_rgb 1234 567)" || fail "magnifier not drawn"
+/usr/bin/import -window root "$shots/magnifier.png"
+expect_magnifier "$shots/magnifier.png" 651 35 1 1234 567 25 0,0 100,100 52,52 50,50 20,80 100,0
+
+# A right click does not end picking mode.
+xdotool mousemove 400 300 click 3
+expect_copy "$(pattern_html 400 300)" "after a right click"
+expect_window "$FULL" "after a right click"
+
+# A left click ends it: the window is back where it was, with the last colour on display,
+# and the pattern shows again around it.
+xdotool mousemove 1500 900 click 1
+expect_window "$NORMAL" "after the end click"
+expect_copy "$(pattern_html 1500 900)" "after the end click"
+wait_until 10 pixel_is 300 200 "$(pattern_rgb 300 200 flipped)" ||
+  fail "the screen still shows the frozen image after the end"
+wait_until 10 pixel_is 687 44 16,128,208 || fail "title bar not back at its place"
+
+# F5 starts picking again; a press on the surface dragged onto the panel ends it on release.
+xdotool key F5
+expect_window "$FULL" "after F5 again"
+xdotool mousemove 500 500 mousedown 1 mousemove 520 510 mousemove 700 300 mouseup 1
+expect_window "$NORMAL" "after a drag onto the panel"
+echo "PASS"
