@@ -21,6 +21,8 @@ TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     // Moves over the button arrive with no button held too, as they do for every control.
     setMouseTracking(true);
+    // Not opaque: Qt paints the parent beneath the button first, so every pixel the button
+    // leaves alone shows the parent.
     setAutoFillBackground(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "ButtonColors.h"
 #include "ButtonTypes.h"
+#include "CaptionLayer.h"
 #include "MaskedImageList.h"
 
 class QMenu;
@@ -155,6 +156,7 @@ private:
     bool FClickCandidate = false;
 
     TMaskedImageList FImages{40, 40};
+    CaptionLayer FCaptionLayer;
     QImage FGrayGlyph;
     QImage FDisabledGlyph;
 };

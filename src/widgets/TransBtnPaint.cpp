@@ -2,7 +2,6 @@
 // state and the caption on top. Only prepared images and text are drawn here; the per-pixel
 // work was done when the glyph changed.
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "ButtonLayout.h"
@@ -14,10 +13,6 @@ namespace huesnap {
 namespace {
 
 const QColor kBlack(0, 0, 0);
-
-int captionFlags(bool wordWrap) {
-    return Qt::TextShowMnemonic | (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-}
 
 }  // namespace
 
@@ -182,25 +177,23 @@ void TTransparentButton::DrawGlyph(QPainter& canvas, const QRect& rect,
 
 void TTransparentButton::DrawCaption(QPainter& canvas, const QRect& rect,
                                      const ButtonColors& colors) {
-    const QFont& f = font();
-    canvas.setFont(f);
-    const int flags = captionFlags(FWordWrap);
-    const QSize text =
-        QFontMetrics(f).boundingRect(QRect(0, 0, width(), height()), flags, FCaption).size();
-    const ContentPlacement placed = placeContent(FTextAlign, size(), rect.size(), text, FSpacing);
-    QRect r(placed.caption, text);
-    if (FPressed && FShowPressed) r.translate(1, 1);
-
-    const int drawFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip | flags;
-    if (isEnabled()) {
-        canvas.setPen(FontColor());
-        canvas.drawText(r, drawFlags, FCaption);
-    } else {
-        canvas.setPen(colors.highlight);
-        canvas.drawText(r.translated(1, 1), drawFlags, FCaption);
-        canvas.setPen(colors.shadow);
-        canvas.drawText(r, drawFlags, FCaption);
-    }
+    const QPaintDevice* device = canvas.device();
+    const CaptionLayer::Key key{FCaption,
+                                font(),
+                                FontColor().rgb(),
+                                colors.highlight.rgb(),
+                                colors.shadow.rgb(),
+                                isEnabled(),
+                                size(),
+                                rect,
+                                FWordWrap,
+                                FTextAlign,
+                                FSpacing,
+                                device ? device->devicePixelRatio() : 1.0,
+                                device ? device->logicalDpiY() : logicalDpiY()};
+    QPoint at(-1, -1);
+    if (FPressed && FShowPressed) at += QPoint(1, 1);
+    canvas.drawImage(at, FCaptionLayer.layer(key));
 }
 
 }  // namespace huesnap
