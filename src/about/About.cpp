@@ -158,7 +158,9 @@ void TAboutForm::keyPressEvent(QKeyEvent* e) {
     // handling would close the box on Escape and click a default button on Enter.
     QChar key;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        key = QChar(13);
+        // As typed characters go: Alt+Enter types none and Ctrl+Enter a line feed.
+        if (e->modifiers() & Qt::AltModifier) return;
+        key = QChar(e->modifiers() & Qt::ControlModifier ? 10 : 13);
     } else if (!e->text().isEmpty()) {
         key = e->text().front();
     } else {

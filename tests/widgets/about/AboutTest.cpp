@@ -163,14 +163,22 @@ TEST(AboutBox, DrawsItsFrameTitleAndBlueUnderlinedLinks) {
 
 struct KeyCase {
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
     const char* name;
     bool closes;
 };
 const KeyCase kKeys[] = {
-    {Qt::Key_Return, "Enter", true},   {Qt::Key_Enter, "keypad Enter", true},
-    {Qt::Key_Escape, "Escape", false}, {Qt::Key_Space, "Space", false},
-    {Qt::Key_A, "A", false},           {Qt::Key_Tab, "Tab", false},
-    {Qt::Key_F4, "F4", false},         {Qt::Key_O, "O", false},
+    {Qt::Key_Return, {}, "Enter", true},
+    {Qt::Key_Enter, {}, "keypad Enter", true},
+    {Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter", true},
+    {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter types a line feed", false},
+    {Qt::Key_Return, Qt::AltModifier, "Alt+Enter types nothing", false},
+    {Qt::Key_Escape, {}, "Escape", false},
+    {Qt::Key_Space, {}, "Space", false},
+    {Qt::Key_A, {}, "A", false},
+    {Qt::Key_O, {}, "O, as in OK", false},
+    {Qt::Key_Tab, {}, "Tab", false},
+    {Qt::Key_F4, Qt::AltModifier, "Alt+F4", false},
 };
 
 TEST(AboutBox, EnterClosesAndNoOtherKeyDoes) {
@@ -178,7 +186,7 @@ TEST(AboutBox, EnterClosesAndNoOtherKeyDoes) {
         SCOPED_TRACE(k.name);
         AboutFixture f;
         const bool closedByItself = f.showAbout([&](TAboutForm& box) {
-            QTest::keyClick(box.windowHandle(), k.key);
+            QTest::keyClick(box.windowHandle(), k.key, k.modifiers);
             EXPECT_EQ(box.isVisible(), !k.closes);
             if (k.closes) {
                 EXPECT_EQ(box.result(), QDialog::Rejected);
