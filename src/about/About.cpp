@@ -94,7 +94,7 @@ void TAboutForm::buildLayout() {
     Panel3->setGeometry(1, 21, kWidth - 2, kHeight - 22);
     Panel3->setColor(kBodyColor);
 
-    bOK = createOkButton(Panel3, uiFont(true));
+    bOK = createOkButton(Panel3);
     bOK->setObjectName(QStringLiteral("bOK"));
 
     Image1 = new TImage(Panel3);

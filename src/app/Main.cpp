@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "AppInfo.h"
+#include "DialogChars.h"
 #include "ErrorReport.h"
 #include "Readout.h"
 
@@ -32,6 +33,7 @@ TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* pa
     // happens on the window's own surface is the surface's.
     OwnForm->setAttribute(Qt::WA_NoMousePropagation);
     bindHandlers();
+    installDialogChars(this);  // '&' accelerators of the skinned buttons
     try {
         FormCreate(this);
     } catch (const std::exception& error) {
@@ -57,6 +59,13 @@ std::array<TEdit*, 10> TMainForm::valueFields() const {
     return {cR, cG, cB, cH, cS, cL, cHTML, cDelphi, cVC, cVB};
 }
 
+namespace {
+// Laying out a field's text is most of a readout's cost; an unchanged text needs none.
+void setFieldText(TEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+}  // namespace
+
 void TMainForm::ShowColor(TColor color) {
     if (hasHighByte(color)) {
         cBox->setNoColor();
@@ -64,20 +73,20 @@ void TMainForm::ShowColor(TColor color) {
         cBox->setColor(QColor(redOf(color), greenOf(color), blueOf(color)));
     }
     const ReadoutTexts t = readoutOf(color);
-    cR->setText(QString::fromStdString(t.r));
-    cG->setText(QString::fromStdString(t.g));
-    cB->setText(QString::fromStdString(t.b));
-    cH->setText(QString::fromStdString(t.h));
-    cS->setText(QString::fromStdString(t.s));
-    cL->setText(QString::fromStdString(t.l));
+    setFieldText(cR, QString::fromStdString(t.r));
+    setFieldText(cG, QString::fromStdString(t.g));
+    setFieldText(cB, QString::fromStdString(t.b));
+    setFieldText(cH, QString::fromStdString(t.h));
+    setFieldText(cS, QString::fromStdString(t.s));
+    setFieldText(cL, QString::fromStdString(t.l));
     FHtmlText = QString::fromStdString(t.html);
     FDelphiText = QString::fromStdString(t.delphi);
     FCppText = QString::fromStdString(t.cpp);
     FVBText = QString::fromStdString(t.vb);
-    cHTML->setText(FHtmlText);
-    cDelphi->setText(FDelphiText);
-    cVC->setText(FCppText);
-    cVB->setText(FVBText);
+    setFieldText(cHTML, FHtmlText);
+    setFieldText(cDelphi, FDelphiText);
+    setFieldText(cVC, FCppText);
+    setFieldText(cVB, FVBText);
 }
 
 // --- Window position, size and state ----------------------------------------------------

@@ -22,7 +22,7 @@
 #include "Shape.h"
 #include "Swatch.h"
 #include "TColor.h"
-#include "StandInButton.h"
+#include "TransBtn.h"
 #include "UpDown.h"
 
 namespace huesnap {
@@ -61,9 +61,9 @@ public:
     TLabel* Label6;
     TLabel* Label7;
     TLabel* Label8;
-    StandInButton* bCopy;
-    StandInButton* bAbout;
-    StandInButton* bStart;
+    TTransparentButton* bCopy;
+    TTransparentButton* bAbout;
+    TTransparentButton* bStart;
     TLabel* Label9;
     TLabel* Label10;
     TLabel* Label11;

@@ -2,6 +2,8 @@
 #include <QFont>
 
 #include "Main.h"
+#include "ButtonSkin.h"
+#include "DialogChars.h"
 #include "Pictures.h"
 #include "SystemColors.h"
 
@@ -30,11 +32,11 @@ TImage* titleButton(QWidget* parent, pictures::TitleButton which, int left, cons
     return img;
 }
 
-StandInButton* programButton(QWidget* parent, const QString& caption, int top) {
-    auto* b = new StandInButton(parent);
-    b->setGeometry(15, top, 96, 25);
+TTransparentButton* programButton(QWidget* parent, const QString& caption, int top) {
+    auto* b = new TTransparentButton(parent);
+    applyProgramButtonLook(*b);
+    b->move(15, top);
     b->setCaption(caption);
-    b->setFont(uiFont(true));
     return b;
 }
 
@@ -180,6 +182,7 @@ void TMainForm::buildBody() {
     Label8 = addLabel("VB:", {13, 303, 17, 13});
     bCopy = programButton(Panel3, "Copy - F6", 351);
     bAbout = programButton(Panel3, "About", 378);
+    bAbout->setAutoGray(false);
     bStart = programButton(Panel3, "Start - F5", 324);
     Label9 = addLabel("Color Name:", {13, 205, 58, 13});
     Label10 = addLabel("C++:", {13, 284, 22, 13});

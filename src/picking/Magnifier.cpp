@@ -26,19 +26,23 @@ void magnify(const QImage& source, QPoint centre, int c, QImage& dest) {
         dest = QImage(kImageSize, kImageSize, QImage::Format_RGB32);
     }
     constexpr QRgb kOutside = 0xFF000000u;  // black where the square leaves the source
+    const int side = 2 * c;
     const int left = centre.x() - c;
     const int top = centre.y() - c;
     const bool direct = source.format() == QImage::Format_RGB32;
-    std::array<int, kImageSize> columns{};
-    for (int i = 0; i < kImageSize; ++i) {
-        const int sx = left + sourceIndex(i, c);
-        columns[static_cast<std::size_t>(i)] = sx >= 0 && sx < source.width() ? sx : -1;
+    // Each source column fills one block of image columns: where it starts and how wide.
+    std::array<int, kImageSize + 1> blockStart{};
+    for (int i = 0, k = 0; i <= kImageSize; ++i) {
+        const int index = i < kImageSize ? sourceIndex(i, c) : side;
+        while (k <= index && k <= side) blockStart[static_cast<std::size_t>(k++)] = i;
     }
-    int previousRow = -2;  // a source row is copied once and its repeats duplicated
+    const int firstColumn = std::max(0, -left);                     // first inside the source
+    const int endColumn = std::min(side, source.width() - left);  // one past the last
+    int previousRow = -1;
     for (int j = 0; j < kImageSize; ++j) {
         auto* out = reinterpret_cast<QRgb*>(dest.scanLine(j));
         const int row = sourceIndex(j, c);
-        if (row == previousRow) {
+        if (row == previousRow) {  // a repeat of the row above
             std::memcpy(out, dest.constScanLine(j - 1), kImageSize * sizeof(QRgb));
             continue;
         }
@@ -49,13 +53,14 @@ void magnify(const QImage& source, QPoint centre, int c, QImage& dest) {
             continue;
         }
         const auto* in = direct ? reinterpret_cast<const QRgb*>(source.constScanLine(sy)) : nullptr;
-        for (int i = 0; i < kImageSize; ++i) {
-            const int sx = columns[static_cast<std::size_t>(i)];
-            if (sx < 0) {
-                out[i] = kOutside;
-            } else {
-                out[i] = 0xFF000000u | (in != nullptr ? in[sx] : source.pixel(sx, sy));
+        for (int k = 0; k < side; ++k) {
+            QRgb value = kOutside;
+            if (k >= firstColumn && k < endColumn) {
+                const int sx = left + k;
+                value = 0xFF000000u | (in != nullptr ? in[sx] : source.pixel(sx, sy));
             }
+            const auto from = static_cast<std::size_t>(k);
+            std::fill(out + blockStart[from], out + blockStart[from + 1], value);
         }
     }
 }

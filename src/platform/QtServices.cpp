@@ -1,12 +1,15 @@
+#include "QtServices.h"
+
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "Platform.h"
-#include "QtServices.h"
 
 namespace huesnap::platform {
 
@@ -39,8 +42,34 @@ bool QtDesktopOpener::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+// Ctrl+C copies the whole box as plain text, caption, message and buttons between dashed
+// lines, as the system's own message boxes do on Windows; Qt offers that only there.
+class CopyableMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!e->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(e);
+            return;
+        }
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString copied = rule + windowTitle() + '\n' + rule + text() + '\n' + rule;
+        for (const QAbstractButton* button : buttons()) {
+            copied += QString(button->text()).remove('&') + QStringLiteral("   ");
+        }
+        copied += '\n' + rule;
+        QGuiApplication::clipboard()->setText(copied);
+    }
+};
+
+}  // namespace
+
 void QtErrorBox::show(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    CopyableMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Events.h"  // the event types every control of a form shares
+
 namespace huesnap {
 
 // Which frame is drawn around the button's content in the normal, hot and pressed states.
@@ -34,14 +36,5 @@ enum class TTextAlign : std::uint8_t {
 using TNumGlyphs = std::uint8_t;
 
 enum class TOperation : std::uint8_t { opInsert, opRemove };
-
-// Event properties: a handler that receives the control as sender; an empty one is not called
-// and it can be emptied and set again at run time. These declarations are the same as those
-// of the other controls, so one handler type serves every control of a form.
-using TNotifyEvent = std::function<void(QObject* sender)>;
-using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers shift, int x, int y)>;
-using TMouseMoveEvent =
-    std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
 }  // namespace huesnap

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "About.h"
+#include "ButtonSkin.h"
 #include "FakeServices.h"
 #include "MainFormFixture.h"
 #include "Pictures.h"
@@ -131,7 +132,8 @@ TEST(AboutBox, IsLaidOutAsDesigned) {
     EXPECT_EQ(box.iExit->picture(), pictures::titleButton(pictures::TitleButton::Exit));
     EXPECT_EQ(box.iExit->toolTip(), "Close");
     EXPECT_EQ(box.Image1->picture(), pictures::appIcon());
-    EXPECT_EQ(box.bOK->text(), "OK");
+    EXPECT_EQ(box.bOK->Caption(), "OK");
+    EXPECT_EQ(box.bOK->Glyph(), buttonSkin());
 }
 
 TEST(AboutBox, DrawsItsFrameTitleAndBlueUnderlinedLinks) {
