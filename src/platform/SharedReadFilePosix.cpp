@@ -58,7 +58,7 @@ std::unique_ptr<SharedReadFile> openSharedRead(const QString& path) {
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (static_cast<void>(&takeSharedLocks), false)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !takeSharedLocks(fd)) {
         ::close(fd);
         return nullptr;
     }
