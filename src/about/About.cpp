@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "Pictures.h"
+#include "UiFont.h"
 #include "Version.h"
 
 namespace huesnap {
@@ -21,13 +22,6 @@ constexpr int kCaptionRight = 151;  // "Web Site:" and "Email:" end here ...
 constexpr int kLinkLeft = 160;      // ... so both links start in one column
 const QColor kBodyColor(240, 240, 240);
 const QColor kLinkColor(0, 0, 255);
-
-QFont uiFont(bool bold = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(bold);
-    return f;
-}
 
 TLabel* bodyLabel(QWidget* parent, const QString& caption, const QPoint& at) {
     auto* label = new TLabel(caption, parent);

@@ -174,6 +174,8 @@ private:
     void buildValueFields();
     void bindHandlers();
     void nameControls();
+    // Roll the window up or down: normal state, full width, the given height.
+    void rollTo(int height, TImage* shown, TImage* hidden);
     TEdit* addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth, int fieldWidth,
                          const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);

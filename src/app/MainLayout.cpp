@@ -5,6 +5,7 @@
 #include "ButtonSkin.h"
 #include "DialogChars.h"
 #include "Pictures.h"
+#include "UiFont.h"
 #include "SystemColors.h"
 
 namespace huesnap {
@@ -15,13 +16,6 @@ const QColor kPanelColor(240, 240, 240);
 const QStringList kColorNames = {"aqua",  "black", "blue",   "fuchsia", "gray", "green",
                                  "lime",  "maroon", "navy",  "olive",   "purple", "red",
                                  "silver", "teal",  "white", "yellow"};
-
-QFont uiFont(bool bold = false) {
-    QFont f("MS Sans Serif");
-    f.setPixelSize(11);
-    f.setBold(bold);
-    return f;
-}
 
 TImage* titleButton(QWidget* parent, pictures::TitleButton which, int left, const QString& hint) {
     auto* img = new TImage(parent);

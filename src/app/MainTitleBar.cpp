@@ -28,21 +28,23 @@ void TMainForm::Image2MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
     FDragging = false;
 }
 
-void TMainForm::bUpClick(QObject*) {
+namespace {
+constexpr int kWindowWidth = 128;
+constexpr int kRolledUpHeight = 21;  // the top border and the title bar
+constexpr int kFullHeight = 462;
+}  // namespace
+
+void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
     SetWindowState(TWindowState::wsNormal);
-    SetWidth(128);
-    SetHeight(21);
-    bDown->show();
-    bUp->hide();
+    SetWidth(kWindowWidth);
+    SetHeight(height);
+    shown->show();
+    hidden->hide();
 }
 
-void TMainForm::bDownClick(QObject*) {
-    SetWindowState(TWindowState::wsNormal);
-    SetWidth(128);
-    SetHeight(462);
-    bUp->show();
-    bDown->hide();
-}
+void TMainForm::bUpClick(QObject*) { rollTo(kRolledUpHeight, bDown, bUp); }
+
+void TMainForm::bDownClick(QObject*) { rollTo(kFullHeight, bUp, bDown); }
 
 void TMainForm::bMinClick(QObject*) { showMinimized(); }
 

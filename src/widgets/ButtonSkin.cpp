@@ -1,6 +1,8 @@
 #include "ButtonSkin.h"
 
 #include <QFont>
+
+#include "UiFont.h"
 #include <array>
 
 #include "TransBtn.h"
@@ -25,7 +27,6 @@ constexpr std::array<QRgb, 19> kBlueRows = {
 
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 25;
-constexpr int kFontPixelSize = 11;
 
 }  // namespace
 
@@ -43,10 +44,7 @@ QImage buttonSkin() {
 
 void applyProgramButtonLook(TTransparentButton& button) {
     button.resize(kButtonWidth, kButtonHeight);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(kFontPixelSize);
-    font.setBold(true);
-    button.setFont(font);
+    button.setFont(uiFont(true));
     button.setFontColor(Qt::white);
     button.setFrameStyle(TFrameStyle::fsNone);
     button.setGlyph(buttonSkin());
