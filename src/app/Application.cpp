@@ -5,12 +5,14 @@
 
 #include "AppInfo.h"
 #include "Main.h"
+#include "Version.h"
 
 namespace huesnap {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("huesnap");
-    setApplicationVersion(QStringLiteral("1.1.0.0"));
+    setApplicationVersion(QString::fromLatin1(kVersion));
+    setDesktopFileName(QStringLiteral("example.huesnap.Huesnap"));  // ties the window to its launcher
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
