@@ -28,6 +28,7 @@ main_mapped() { program_windows | awk '$2 == "other"' | grep -q .; }
 # run_in <dir>: starts the copy of the program in dir.
 run_in() {
   cp "$HUESNAP_BIN" "$1/huesnap"
+  E2E_LOG="$1/program.log"
   start_program "$1"
 }
 
@@ -59,6 +60,7 @@ stop_program() {
   kill "$APP_PID"
   wait "$APP_PID" 2>/dev/null || true
   E2E_PIDS=("${E2E_PIDS[@]/$APP_PID/}")
+  no_sanitizer_report "$E2E_LOG"
 }
 
 # choose_item <index>: steps the closed list from nothing selected to item index.

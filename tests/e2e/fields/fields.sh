@@ -6,6 +6,7 @@ set -euo pipefail
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/fields/screen.sh"
 huesnap_start_x
+E2E_LOG="$HUESNAP_X_DIR/program.log"
 start_program
 wait_for_main_window
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
@@ -83,5 +84,9 @@ copy_field 50 246 60 && expect_copied "#808000" "olive from the dropped list"
 # Closing ends the program normally.
 xdotool key --clearmodifiers alt+F4
 wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end"
+rc=0
+wait "$APP_PID" || rc=$?
 E2E_PIDS=()
+[[ $rc -eq 0 ]] || fail "exit code $rc"
+no_sanitizer_report "$E2E_LOG"
 echo "PASS"

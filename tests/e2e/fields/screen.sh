@@ -40,3 +40,8 @@ copy_field() {
   clear_selections
   xdotool key F6
 }
+
+# no_sanitizer_report <log>: the program's output holds no sanitizer finding.
+no_sanitizer_report() {
+  ! grep -E "ERROR: AddressSanitizer|runtime error:" "$1" || fail "sanitizer finding, see above"
+}
