@@ -6,14 +6,14 @@
 #include <QScreen>
 
 #include "Platform.h"
+#include "QtServices.h"
 
 namespace {
 
-void BM_GrabScreen(benchmark::State& state) {
-    const huesnap::platform::Services services = huesnap::platform::createNativeServices();
+void grabLoop(benchmark::State& state, huesnap::platform::ScreenGrabber& grabber) {
     QScreen* screen = QGuiApplication::primaryScreen();
     for (auto _ : state) {
-        huesnap::platform::ScreenImage shot = services.screen->grab(screen);
+        huesnap::platform::ScreenImage shot = grabber.grab(screen);
         if (shot.image.isNull()) {
             state.SkipWithError("the grab failed");
             break;
@@ -23,7 +23,20 @@ void BM_GrabScreen(benchmark::State& state) {
     const QSize size = screen->geometry().size() * screen->devicePixelRatio();
     state.SetLabel(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
 }
+
+// What the program uses.
+void BM_GrabScreen(benchmark::State& state) {
+    const huesnap::platform::Services services = huesnap::platform::createNativeServices();
+    grabLoop(state, *services.screen);
+}
 BENCHMARK(BM_GrabScreen)->Unit(benchmark::kMillisecond);
+
+// Qt's own grab, for comparison.
+void BM_GrabScreenQt(benchmark::State& state) {
+    huesnap::platform::QtScreenGrabber grabber;
+    grabLoop(state, grabber);
+}
+BENCHMARK(BM_GrabScreenQt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ QImage screenImage() {
     QImage image(kScreen, QImage::Format_RGB32);
     for (int y = 0; y < kScreen.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kScreen.width(); ++x) line[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+        for (int x = 0; x < kScreen.width(); ++x)
+            line[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
     }
     return image;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace huesnap::magnifier {
 
@@ -36,14 +35,15 @@ void magnify(const QImage& source, QPoint centre, int c, QImage& dest) {
         const int index = i < kImageSize ? sourceIndex(i, c) : side;
         while (k <= index && k <= side) blockStart[static_cast<std::size_t>(k++)] = i;
     }
-    const int firstColumn = std::max(0, -left);                     // first inside the source
+    const int firstColumn = std::max(0, -left);                   // first inside the source
     const int endColumn = std::min(side, source.width() - left);  // one past the last
     int previousRow = -1;
     for (int j = 0; j < kImageSize; ++j) {
         auto* out = reinterpret_cast<QRgb*>(dest.scanLine(j));
         const int row = sourceIndex(j, c);
         if (row == previousRow) {  // a repeat of the row above
-            std::memcpy(out, dest.constScanLine(j - 1), kImageSize * sizeof(QRgb));
+            const auto* above = reinterpret_cast<const QRgb*>(dest.constScanLine(j - 1));
+            std::copy(above, above + kImageSize, out);
             continue;
         }
         previousRow = row;

@@ -1,11 +1,12 @@
 #include "QtServices.h"
 #include "X11PointerLocator.h"
+#include "X11ShmScreenGrabber.h"
 
 namespace huesnap::platform {
 
 Services createNativeServices() {
     Services s;
-    s.screen = std::make_unique<QtScreenGrabber>();
+    s.screen = std::make_unique<X11ShmScreenGrabber>();
     s.pointer = std::make_unique<X11PointerLocator>();
     s.clipboard = std::make_unique<QtClipboard>();
     s.opener = std::make_unique<QtDesktopOpener>();
