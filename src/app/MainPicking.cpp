@@ -91,7 +91,9 @@ QPoint TMainForm::surfacePixelOf(int x, int y) const {
 
 std::optional<QPoint> TMainForm::exactPointer() const {
     // At ratio 1 Qt's positions are exact; the query costs a round trip to the server.
-    if (surface_.isNull() || surface_.devicePixelRatio() == 1.0) return std::nullopt;
+    if (surface_.isNull() || surface_.devicePixelRatio() == 1.0 || !services_.pointer) {
+        return std::nullopt;
+    }
     return services_.pointer->devicePosition();
 }
 
