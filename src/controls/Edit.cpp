@@ -18,14 +18,15 @@ const QColor kHighlight(0, 120, 215);
 const QColor kHighlightText(255, 255, 255);
 
 // QLineEdit keeps 2 pixels free on either side of its text and one more at the end for the
-// caret, which makes the designed texts scroll in their narrow boxes ("$00C07410" fills 59 of
-// cDelphi's 60 pixels in the classic face). Negative text margins bring the text to 1 pixel
-// from the left edge and let it run up to the right edge before the box scrolls.
+// caret, which makes the designed texts, that nearly fill their narrow boxes, scroll.
+// Negative text margins bring the text to 1 pixel from the left edge and let it run up to
+// the right edge before the box scrolls.
 constexpr int kTextLeft = 1;
 constexpr int kLeftMargin = kTextLeft - 2;
 constexpr int kRightMargin = -(2 + 1);
 
-// The narrowest the text is drawn to fit; below this it scrolls as usual.
+// The steps and the narrowest stretch a text is drawn at to fit; below this it scrolls as usual.
+constexpr int kStretchStep = 5;
 constexpr int kMinStretch = 60;
 
 }  // namespace
@@ -40,6 +41,8 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     pal.setColor(QPalette::Text, sysColor(SysColor::WindowText));
     setPalette(pal);
     showSelection(false);
+    baseFont_ = font();
+    baseFont_.setStretch(QFont::Unstretched);
     connect(this, &QLineEdit::textChanged, this, [this] {
         // As a new text arrives in a classic edit box: caret at the start, so a text that
         // is still too wide shows its beginning.
@@ -50,24 +53,46 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
 }
 
 // The stand-in fonts draw some texts (with many wide letters such as "D") wider than the
-// boxes were designed for; such a text is condensed until it fits the room right of the
-// left margin.
-void TEdit::fitText() {
-    if (fitting_) return;
-    fitting_ = true;
-    QFont f = font();
-    f.setStretch(QFont::Unstretched);
-    const QString shown = text();
-    const int room = width() - kTextLeft;
-    const int natural = QFontMetrics(f).horizontalAdvance(shown);
-    if (natural > room && room > 0) {
-        int stretch = std::max(kMinStretch, 100 * room / natural);
+// boxes were designed for; such a text is condensed, in steps, until it fits the room right
+// of the left margin. This runs for every field on every colour shown while picking, so the
+// width of a plain ASCII text is summed from the (fractional) advances kept per step instead
+// of being shaped.
+qreal TEdit::advanceAt(int stretch, const QString& text) {
+    const auto index = static_cast<std::size_t>((100 - stretch) / kStretchStep);
+    if (steps_.size() <= index) steps_.resize(index + 1);
+    std::optional<StretchStep>& step = steps_[index];
+    if (!step) {
+        QFont f = baseFont_;
         f.setStretch(stretch);
-        while (stretch > kMinStretch && QFontMetrics(f).horizontalAdvance(shown) > room) {
-            f.setStretch(--stretch);
+        step.emplace(StretchStep{QFontMetricsF(f), {}});
+        for (char16_t c = 0; c < step->ascii.size(); ++c) {
+            step->ascii[c] = step->metrics.horizontalAdvance(QChar(c));
         }
     }
-    if (f != font()) setFont(f);
+    qreal sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= step->ascii.size()) return step->metrics.horizontalAdvance(text);
+        sum += step->ascii[c.unicode()];
+    }
+    return sum;
+}
+
+void TEdit::fitText() {
+    if (fitting_) return;
+    const QString shown = text();
+    const int room = width() - kTextLeft;
+    int stretch = QFont::Unstretched;
+    if (room > 0 && advanceAt(stretch, shown) > room) {
+        do {
+            stretch -= kStretchStep;
+        } while (stretch > kMinStretch && advanceAt(stretch, shown) > room);
+    }
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    QFont f = baseFont_;
+    f.setStretch(stretch);
+    fitting_ = true;
+    setFont(f);
     fitting_ = false;
 }
 
@@ -78,7 +103,13 @@ void TEdit::resizeEvent(QResizeEvent* e) {
 
 void TEdit::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
-    if (e->type() == QEvent::FontChange) fitText();
+    if (e->type() != QEvent::FontChange || fitting_) return;
+    // A new font from outside: fit from its plain width again.
+    baseFont_ = font();
+    baseFont_.setStretch(QFont::Unstretched);
+    steps_.clear();
+    stretch_ = -1;
+    fitText();
 }
 
 // The selection keeps its place; without the focus it is drawn in the box's own colours.

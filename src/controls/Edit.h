@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "ClickTracker.h"
 #include "Events.h"
@@ -35,6 +39,7 @@ protected:
 private:
     void showSelection(bool shown);
     void fitText();
+    qreal advanceAt(int stretch, const QString& text);
     bool pairsWithLastPress(const QMouseEvent* e) const;
 
     ClickTracker click_;
@@ -42,6 +47,13 @@ private:
     quint64 lastLeftPress_ = 0;  // timestamp of the last left press this box received
     bool doubleHeld_ = false;    // the double-click's button is still down
     bool fitting_ = false;       // fitText() is changing the font
+    QFont baseFont_;             // the font as given, before any condensing
+    int stretch_ = -1;           // the stretch fitText() last set, -1 for none yet
+    struct StretchStep {
+        QFontMetricsF metrics;
+        std::array<qreal, 128> ascii;  // advance of each ASCII character
+    };
+    std::vector<std::optional<StretchStep>> steps_;  // of baseFont_, per stretch step
 };
 
 }  // namespace huesnap

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <vector>
 
 #include "FieldsFixture.h"
 #include "Readout.h"
@@ -38,11 +39,16 @@ QRect referenceInk(const QFont& font, const QString& text) {
 TEST(ValueFieldLook, EveryTextFitsItsField) {
     FieldsFixture fixture;
     TMainForm& form = fixture.createShown();
-    // The design colour, and colours whose texts use the widest digits and letters.
-    const TColor colours[] = {makeColor(16, 116, 192),     makeColor(255, 255, 255),
-                              makeColor(0, 0, 0),          makeColor(0x88, 0x88, 0x88),
-                              makeColor(0xDD, 0xDB, 0xCE), makeColor(0x40, 0x4D, 0xB0),
-                              makeColor(255, 0, 1)};
+    // The design colour, colours whose texts use the widest digits and letters, and a spread
+    // of others.
+    std::vector<TColor> colours = {makeColor(16, 116, 192),     makeColor(255, 255, 255),
+                                   makeColor(0, 0, 0),          makeColor(0x88, 0x88, 0x88),
+                                   makeColor(0xDD, 0xDB, 0xCE), makeColor(0x40, 0x4D, 0xB0),
+                                   makeColor(255, 0, 1)};
+    for (std::uint32_t c = 0x123456, i = 0; i < 300; ++i) {
+        c = (c * 1103515245u + 12345u) & 0xFFFFFFu;
+        colours.push_back(c);
+    }
     for (const TColor colour : colours) {
         form.ShowColor(colour);
         for (TEdit* field : form.valueFields()) {
