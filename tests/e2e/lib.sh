@@ -61,3 +61,12 @@ pixel_at() {
 
 # pixel_is <x> <y> <r,g,b>
 pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
+
+# expect_clean_exit <what>: the program ends within 20 s, with exit code 0.
+expect_clean_exit() {
+  wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end after ${1:-closing}"
+  local rc=0
+  wait "$APP_PID" || rc=$?
+  E2E_PIDS=()
+  [[ $rc -eq 0 ]] || fail "exit code $rc"
+}

@@ -73,9 +73,5 @@ wait_until 10 bash -c "[[ \$(xwininfo -id $WIN | awk '/Height:/{print \$2}') == 
   fail "main window does not roll up after the box closed"
 
 xdotool mousemove $((mx + 1 + 105 + 9)) $((my + 1 + 9)) click 1
-wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end after exit"
-rc=0
-wait "$APP_PID" || rc=$?
-E2E_PIDS=()
-[[ $rc -eq 0 ]] || fail "exit code $rc"
+expect_clean_exit exit
 echo "PASS"

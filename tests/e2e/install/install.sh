@@ -41,9 +41,5 @@ read -r x y w h < <(window_geometry "$WIN")
 [[ "$x $y $w $h" == "651 35 128 462" ]] || fail "first window at $x,$y size ${w}x$h"
 [[ $(xdotool search --onlyvisible --name '^Huesnap 1\.1$' | wc -l) -eq 1 ]] || fail "more than one window"
 xdotool mousemove $((x + 1 + 105 + 9)) $((y + 1 + 9)) click 1
-wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end after exit"
-rc=0
-wait "$APP_PID" || rc=$?
-E2E_PIDS=()
-[[ $rc -eq 0 ]] || fail "exit code $rc"
+expect_clean_exit exit
 echo "PASS"

@@ -24,11 +24,5 @@ wait_until 10 pixel_is 687 44 16,128,208 || fail "title bar row 8 is $(pixel_at 
 # A close from the window manager ends the program with exit code 0.
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
-if ! wait_until 20 bash -c "! kill -0 $APP_PID"; then
-  fail "program did not end after close"
-fi
-wait "$APP_PID"
-rc=$?
-[[ $rc -eq 0 ]] || fail "exit code $rc"
-E2E_PIDS=()
+expect_clean_exit "a close from the window manager"
 echo "PASS"

@@ -101,9 +101,5 @@ expect_geometry "671 93 128 462" "roll down after the missing help"
 
 # Exit by the exit image: the process ends with code 0.
 click_title $((105 + 9))
-wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end after exit"
-rc=0
-wait "$APP_PID" || rc=$?
-E2E_PIDS=()
-[[ $rc -eq 0 ]] || fail "exit code $rc"
+expect_clean_exit exit
 echo "PASS"
