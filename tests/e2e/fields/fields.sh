@@ -81,6 +81,22 @@ xdotool mousemove $((px + pw / 3)) $((py + 1 + 9 * item_height + item_height / 2
 wait_until 10 bash -c "! xwininfo -id $popup 2>/dev/null | grep -q IsViewable" || fail "list still open"
 copy_field 50 246 60 && expect_copied "#808000" "olive from the dropped list"
 
+# Picking mode leaves F6 and the Copy button live, and a click on a field makes it current
+# without ending picking mode. The panel stays where it was.
+maximised() { [[ $(window_geometry "$WIN") == "0 0 1920 1080" ]]; }
+xdotool key F5
+wait_until 10 maximised || fail "F5 did not start picking: $(window_geometry "$WIN")"
+copy_field 29 171 25 && expect_copied "128" "cG of olive in picking mode"
+maximised || fail "a click on a field ended picking mode"
+copy_field 29 187 25
+clear_selections
+xdotool mousemove "$(panel_x 63)" "$(panel_y 363)" click 1
+expect_copied "0" "Copy button in picking mode"
+maximised || fail "the Copy button ended picking mode"
+xdotool mousemove 100 900 click 1
+wait_until 10 bash -c "[[ \$(xwininfo -id $WIN | awk '/Width:/{print \$2}') == 128 ]]" ||
+  fail "a click on the surface did not end picking"
+
 # Closing ends the program normally.
 xdotool key --clearmodifiers alt+F4
 wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end"
