@@ -14,36 +14,15 @@
 #include <vector>
 
 #include "ColorTable.h"
+#include "ColorTableOutcome.h"
 
 using namespace huesnap;
 
 namespace {
 
-enum class Error { None, ListIndex, Convert };
-
-struct Outcome {
-    ColorTable table{};
-    Error error = Error::None;
-    std::string message;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-template <typename Fill>
-Outcome outcomeOf(Fill&& fill) {
-    Outcome out;
-    try {
-        fill(out.table);
-    } catch (const EStringListError& e) {
-        out.error = Error::ListIndex;
-        out.message = e.what();
-    } catch (const EConvertError& e) {
-        out.error = Error::Convert;
-        out.message = e.what();
-    }
-    // Anything else escapes and is reported as a crash.
-    return out;
-}
+using huesnap::testsupport::Error;
+using huesnap::testsupport::Outcome;
+using huesnap::testsupport::outcomeOf;  // anything but the two documented errors is a crash
 
 void require(bool condition) {
     if (!condition) std::abort();

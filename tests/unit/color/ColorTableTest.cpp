@@ -10,9 +10,12 @@
 
 #include "AllocationCounter.h"
 #include "ColorTable.h"
+#include "ColorTableOutcome.h"
 
 using namespace huesnap;
 using namespace std::string_literals;
+using huesnap::testsupport::Error;
+using huesnap::testsupport::Outcome;
 
 namespace {
 
@@ -66,28 +69,10 @@ ColorTable loadedUpTo(std::size_t count, std::optional<RGB> partial = std::nullo
     return table;
 }
 
-enum class Error { None, ListIndex, Convert };
-
-struct Outcome {
-    ColorTable table{};
-    Error error = Error::None;
-    std::string message;
-};
-
-Outcome outcomeOf(const std::function<void(ColorTable&)>& fill) {
-    Outcome out;
-    // Filling starts from black whatever the table held.
-    out.table.fill({1, 2, 3});
-    try {
-        fill(out.table);
-    } catch (const EStringListError& e) {
-        out.error = Error::ListIndex;
-        out.message = e.what();
-    } catch (const EConvertError& e) {
-        out.error = Error::Convert;
-        out.message = e.what();
-    }
-    return out;
+// Filling starts from black whatever the table held, so start from something else.
+template <typename Fill>
+Outcome outcomeOf(Fill&& fill) {
+    return huesnap::testsupport::outcomeOf(std::forward<Fill>(fill), RGB{1, 2, 3});
 }
 
 Outcome outcomeOfText(const std::string& text) {
