@@ -70,3 +70,6 @@ expect_clean_exit() {
   E2E_PIDS=()
   [[ $rc -eq 0 ]] || fail "exit code $rc"
 }
+
+# geometry_is <id> "<x> <y> <width> <height>"
+geometry_is() { [[ $(window_geometry "$1") == "$2" ]]; }
