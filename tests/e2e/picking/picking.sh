@@ -72,4 +72,18 @@ xdotool key F5
 expect_window "$FULL" "after F5 again"
 xdotool mousemove 500 500 mousedown 1 mousemove 520 510 mousemove 700 300 mouseup 1
 expect_window "$NORMAL" "after a drag onto the panel"
+
+# Minimised while picking and restored, the window covers the screen again and picking goes
+# on: moves sample, and a click ends it where the window was.
+xdotool key F5
+expect_window "$FULL" "after F5 before minimising"
+xdotool mousemove $((651 + 1 + 84 + 9)) $((35 + 1 + 9)) click 1
+wait_until 10 map_state_is IsUnMapped || fail "minimise while picking left the window mapped"
+xdotool windowactivate "$WIN"
+wait_until 10 map_state_is IsViewable || fail "activation did not restore the picking window"
+expect_window "$FULL" "restored while picking"
+xdotool mousemove 310 210
+expect_copy "$(pattern_html 310 210 flipped)" "a move after the restore"
+xdotool mousemove 320 220 click 1
+expect_window "$NORMAL" "after the end click in the restored picking window"
 echo "PASS"

@@ -9,10 +9,10 @@ pattern_rgb() {
   echo "$r,$g,$b"
 }
 
-# pattern_html <x> <y>: the colour as the HTML field shows it.
+# pattern_html <x> <y> [flipped]: the colour as the HTML field shows it.
 pattern_html() {
   local r g b
-  IFS=, read -r r g b <<<"$(pattern_rgb "$1" "$2")"
+  IFS=, read -r r g b <<<"$(pattern_rgb "$1" "$2" "${3:-}")"
   printf '#%02X%02X%02X\n' "$r" "$g" "$b"
 }
 
@@ -44,6 +44,7 @@ expect_copy() {
 }
 
 window_is() { [[ $(window_geometry "$WIN") == "$1" ]]; }
+map_state_is() { [[ $(xwininfo -id "$WIN" | awk '/Map State:/{print $3}') == "$1" ]]; }
 
 # expect_window <"x y w h"> <what>
 expect_window() {

@@ -117,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{FS::fsDark, State::Normal, T, T, 1, true, "FDDDbbb"},
                     FrameCase{FS::fsMono, State::Normal, T, T, 1, false, "LDDDbbb"},
                     FrameCase{FS::fsMono, State::Pressed, T, O, 1, false, "DLLLbbb"},
-                    FrameCase{FS::fsMono, State::Pressed, O, O, 1, false, "bbbbbbb"}));
+                    FrameCase{FS::fsMono, State::Pressed, O, O, 1, false, "bbbbbbb"},
+                    // Pressed without ShowPressed draws no state frame over the designer's.
+                    FrameCase{FS::fsLight, State::Pressed, O, T, 1, true, "LSSSbbb"},
+                    FrameCase{FS::fsDark, State::Pressed, O, T, 1, true, "FDDDbbb"},
+                    FrameCase{FS::fsMono, State::Pressed, O, T, 1, true, "LDDDbbb"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Explorer, FrameStyles,
