@@ -25,6 +25,9 @@ expect_geometry() {
   wait_until 10 geometry_is "$1" || fail "$2: window at $(window_geometry "$WIN"), expected $1"
 }
 # click_title <x in the title bar>: the middle row of the 19-pixel images.
+# Two clicks on one spot in quick succession are a double-click, whose second press clicks
+# nothing; so the roll images, which share one place, are clicked at spots 10 pixels apart:
+# up at 63 + 14, down at 63 + 4.
 click_title() {
   local x y w h
   read -r x y w h < <(window_geometry "$WIN")
@@ -59,10 +62,17 @@ drag 37 10 3 3 13 8
 expect_geometry "671 93 128 462" "drag after a bare press"
 
 # Roll up to the title bar and down again, in place.
-click_title $((63 + 9))
+click_title $((63 + 14))
 expect_geometry "671 93 128 21" "roll up"
-click_title $((63 + 9))
+click_title $((63 + 4))
 expect_geometry "671 93 128 462" "roll down"
+# A double-click on the roll-up image rolls up once: the roll-down image that takes its
+# place does not take the second press as a click. Had it rolled down again, the next
+# click, on the roll-down image's spot, would roll up.
+xdotool mousemove $((671 + 1 + 63 + 14)) $((93 + 1 + 9)) click --repeat 2 --delay 80 1
+expect_geometry "671 93 128 21" "double-click on roll up"
+click_title $((63 + 4))
+expect_geometry "671 93 128 462" "roll down after the double-click"
 
 if ((with_wm)); then
   # Minimise, restore by activation: as it was.
@@ -72,7 +82,7 @@ if ((with_wm)); then
   wait_until 10 map_state_is IsViewable || fail "activation did not restore the window"
   expect_geometry "671 93 128 462" "restored"
   # Rolled up, minimised and mapped again: still rolled up, and the roll-down image works.
-  click_title $((63 + 9))
+  click_title $((63 + 14))
   expect_geometry "671 93 128 21" "roll up before minimising"
   click_title $((84 + 9))
   wait_until 10 map_state_is IsUnMapped || fail "minimise left the rolled-up window mapped"
@@ -80,7 +90,7 @@ if ((with_wm)); then
   wait_until 10 map_state_is IsViewable || fail "mapping did not restore the window"
   expect_geometry "671 93 128 21" "restored rolled up"
   xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "no longer kept above"
-  click_title $((63 + 9))
+  click_title $((63 + 4))
   expect_geometry "671 93 128 462" "roll down after restoring"
 fi
 
@@ -93,9 +103,9 @@ wait_until 10 opened_is "$help_url" || fail "help opened: $(opened_lines)"
 # click has been handled.
 rm "$app/help.chm"
 click_title $((42 + 9))
-click_title $((63 + 9))
+click_title $((63 + 14))
 expect_geometry "671 93 128 21" "roll up after the missing help"
-click_title $((63 + 9))
+click_title $((63 + 4))
 expect_geometry "671 93 128 462" "roll down after the missing help"
 [[ $(opened_lines) == "$help_url" ]] || fail "a missing help file was opened: $(opened_lines)"
 

@@ -241,6 +241,22 @@ TEST(AboutBox, LinksOpenTheirAddressesAndTheBoxStaysOpen) {
     }
 }
 
+TEST(AboutBox, ADoubleClickOnALinkOpensItOnce) {
+    AboutFixture f;
+    const bool closedByItself = f.showAbout([&](TAboutForm& box) {
+        for (TLabel* link : {box.lbWebSite, box.lbEmail}) {
+            QTest::mouseDClick(box.windowHandle(), Qt::LeftButton, {},
+                               link->mapTo(&box, link->rect().center()));
+        }
+        ASSERT_EQ(f.fakes.opener->opened.size(), 2u);
+        EXPECT_EQ(f.fakes.opener->opened[0].toString(), kWebUrl);
+        EXPECT_EQ(f.fakes.opener->opened[1].toString(), kMailUrl);
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(closedByItself);
+}
+
 // --- Each showing ----------------------------------------------------------------------
 
 TEST(AboutBox, EachShowingIsAFreshModalBoxCentredAboveTheMainWindow) {

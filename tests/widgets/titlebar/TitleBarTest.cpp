@@ -307,6 +307,25 @@ TEST(TitleBar, RollKeepsThePositionAndSetsTheSize) {
     }
 }
 
+// A double-click on a command image runs its command once. Its second press is a
+// double-click, not a click, also on the roll image that the first click put in its place.
+TEST(TitleBar, ADoubleClickRunsACommandOnce) {
+    TitleBarFixture f;
+    TMainForm& form = *f.form;
+    const auto doubleClick = [&form](QWidget* image) {
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                           image->mapTo(&form, image->rect().center()));
+    };
+    doubleClick(form.bUp);
+    EXPECT_EQ(form.height(), 21);
+    EXPECT_TRUE(form.bDown->isVisible());
+    doubleClick(form.bDown);
+    EXPECT_EQ(form.height(), 462);
+    EXPECT_TRUE(form.bUp->isVisible());
+    doubleClick(form.bHelp);
+    EXPECT_EQ(f.fakes.opener->opened.size(), 1u);
+}
+
 // --- Closing --------------------------------------------------------------------------
 
 TEST(TitleBar, EveryCloseReturnsToNormalAndCloses) {
@@ -315,7 +334,7 @@ TEST(TitleBar, EveryCloseReturnsToNormalAndCloses) {
         SCOPED_TRACE(route == Route::ExitImage ? "exit image" : "window system");
         TitleBarFixture f;
         TMainForm& form = *f.form;
-        form.SetWindowState(TWindowState::wsMaximized);  // as in picking mode
+        form.bStartClick(form.bStart);  // picking mode: the window maximised
         ASSERT_NE(form.size(), QSize(128, 462));
         if (route == Route::ExitImage) {
             Mouse(form).click(form.bExit);
