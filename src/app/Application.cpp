@@ -1,10 +1,13 @@
 #include "Application.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <exception>
 
 #include "AppInfo.h"
 #include "Main.h"
+#include "Pictures.h"
 #include "Version.h"
 
 namespace huesnap {
@@ -12,7 +15,10 @@ namespace huesnap {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("huesnap");
     setApplicationVersion(QString::fromLatin1(kVersion));
-    setDesktopFileName(QStringLiteral("example.huesnap.Huesnap"));  // ties the window to its launcher
+    // Ties the windows to their launcher.
+    setDesktopFileName(QStringLiteral("example.huesnap.Huesnap"));
+    // What the executable's icon is elsewhere: every window shows it, installed or not.
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon())));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

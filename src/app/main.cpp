@@ -1,16 +1,21 @@
+#include "Main.h"
+
 #include <QDir>
 
 #include "AppInfo.h"
 #include "Application.h"
 #include "Fonts.h"
-#include "Main.h"
 
 int main(int argc, char** argv) {
-    huesnap::Application app(argc, argv);
+    // The program takes no options, and neither does the toolkit on its behalf: Qt sees only
+    // the program's name, so that no -geometry, -reverse or -style changes the windows.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    huesnap::Application app(toolkitArgc, argv);
     huesnap::platform::loadUiFonts();
     QString folder = QCoreApplication::applicationDirPath();
     if (!folder.endsWith('/')) folder += '/';
-    huesnap::TMainForm form(huesnap::platform::createNativeServices(), QDir::toNativeSeparators(folder));
+    huesnap::TMainForm form(huesnap::platform::createNativeServices(),
+                            QDir::toNativeSeparators(folder));
     form.show();
     form.activateWindow();
     return app.exec();
