@@ -1,8 +1,10 @@
 // The window as built: every named control where the layout puts it, with its text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 #include "MainFormFixture.h"
 #include "Pictures.h"
@@ -134,9 +136,9 @@ TEST_F(MainWindowLayout, StartStateBeforeAnyReadout) {
     EXPECT_TRUE(form.cppText().isEmpty());
     EXPECT_EQ(form.Action1->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(form.Action2->shortcut(), QKeySequence(Qt::Key_F6));
-    const QStringList names = {"aqua",   "black", "blue", "fuchsia", "gray",   "green",
-                               "lime",   "maroon", "navy", "olive",  "purple", "red",
-                               "silver", "teal",  "white", "yellow"};
+    const QStringList names = {"aqua",   "black",  "blue",  "fuchsia", "gray",   "green",
+                               "lime",   "maroon", "navy",  "olive",   "purple", "red",
+                               "silver", "teal",   "white", "yellow"};
     ASSERT_EQ(form.cList->count(), names.size());
     for (int i = 0; i < names.size(); ++i) EXPECT_EQ(form.cList->itemText(i), names[i]);
     EXPECT_EQ(form.cList->ItemIndex(), -1);
@@ -152,35 +154,80 @@ TEST_F(MainWindowLayout, InitialTextsAreTheReadoutOfTheStartColour) {
     EXPECT_EQ(before, after);
 }
 
+TEST_F(MainWindowLayout, TitleImagesShowTheirHints) {
+    const struct {
+        const char* name;
+        const char* hint;
+    } hints[] = {
+        {"bHelp", "Need Help? Please Click here!"},
+        {"bUp", "Stay here."},
+        {"bDown", "Continue to work."},
+        {"bMin", "Have a rest."},
+        {"bExit", "Say GoodBye to me."},
+    };
+    for (const auto& h : hints) {
+        auto* image = fx.form->findChild<QWidget*>(h.name);
+        ASSERT_NE(image, nullptr) << h.name;
+        EXPECT_EQ(image->toolTip(), h.hint) << h.name;
+    }
+}
+
+// Tab goes from the zoom box through the fields and the list in their designed order, and
+// from the last field back to the zoom box.
+TEST_F(MainWindowLayout, TabWalksTheBodyInItsDesignedOrder) {
+    const char* const order[] = {"numZoom", "cR",  "cG", "cB", "cHTML", "cDelphi", "cVB",
+                                 "cList",   "cVC", "cH", "cS", "cL",    "numZoom"};
+    fx.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fx.form.get()));
+    fx.form->numZoom->setFocus();
+    for (const char* name : order) {
+        const QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << name;
+        // The list's text part takes the focus on its behalf.
+        while (focus->objectName().isEmpty() && focus->parentWidget() != nullptr)
+            focus = focus->parentWidget();
+        EXPECT_EQ(focus->objectName(), name);
+        QTest::keyClick(fx.form->windowHandle(), Qt::Key_Tab);
+    }
+}
+
+// The title bar's rows from the top, as designed; the last one is the black separator.
+const QColor kGradient[] = {
+    {15, 111, 175}, {15, 112, 176}, {15, 112, 191}, {15, 127, 191}, {15, 127, 192},
+    {15, 128, 207}, {16, 128, 208}, {16, 128, 208}, {16, 128, 208}, {16, 128, 208},
+    {16, 128, 208}, {16, 128, 208}, {16, 128, 207}, {16, 127, 192}, {15, 127, 192},
+    {15, 112, 191}, {15, 112, 176}, {15, 111, 175}, {15, 111, 160}, {0, 0, 0},
+};
+
 TEST_F(MainWindowLayout, TitleBarShowsTheGradientRowsAndTheBlackSeparator) {
     const QImage shot = fx.form->grab().toImage();
-    const auto& rows = pictures::gradientRows();
+    ASSERT_EQ(pictures::kGradientRows, static_cast<int>(std::size(kGradient)));
     for (int y = 0; y < pictures::kGradientRows; ++y) {
         SCOPED_TRACE(y);
         // Column 36 of the bar lies between the title label and the first button.
-        EXPECT_EQ(shot.pixelColor(1 + 36, 1 + y), rows[y]);
-        EXPECT_EQ(shot.pixelColor(1 + 125, 1 + y), rows[y]);  // beside the exit picture
+        EXPECT_EQ(shot.pixelColor(1 + 36, 1 + y), kGradient[y]);
+        EXPECT_EQ(shot.pixelColor(1 + 125, 1 + y), kGradient[y]);  // beside the exit picture
     }
-    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));     // the outer frame
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));  // the outer frame
     EXPECT_EQ(shot.pixelColor(127, 461), QColor(Qt::black));
 }
 
 TEST_F(MainWindowLayout, TitleButtonsSitOnTheGradient) {
-    const auto& rows = pictures::gradientRows();
-    for (auto which : {pictures::TitleButton::Help, pictures::TitleButton::Up,
-                       pictures::TitleButton::Down, pictures::TitleButton::Min,
-                       pictures::TitleButton::Exit}) {
+    for (auto which :
+         {pictures::TitleButton::Help, pictures::TitleButton::Up, pictures::TitleButton::Down,
+          pictures::TitleButton::Min, pictures::TitleButton::Exit}) {
         const QImage img = pictures::titleButton(which);
         ASSERT_EQ(img.size(), QSize(19, 19));
         for (int y : {0, 1, 17, 18}) {
-            EXPECT_EQ(img.pixelColor(0, y), rows[y]);  // corners lie outside the disc
-            EXPECT_EQ(img.pixelColor(18, y), rows[y]);
+            EXPECT_EQ(img.pixelColor(0, y), kGradient[y]);  // corners lie outside the disc
+            EXPECT_EQ(img.pixelColor(18, y), kGradient[y]);
         }
         // The disc's middle is light grey, the symbol dark somewhere on it.
         EXPECT_GT(img.pixelColor(5, 5).lightness(), 180);
         int darkest = 255;
         for (int y = 5; y < 14; ++y)
-            for (int x = 5; x < 14; ++x) darkest = std::min(darkest, img.pixelColor(x, y).lightness());
+            for (int x = 5; x < 14; ++x)
+                darkest = std::min(darkest, img.pixelColor(x, y).lightness());
         EXPECT_LT(darkest, 100);
     }
 }
@@ -192,7 +239,7 @@ TEST_F(MainWindowLayout, TitleLabelIsWhiteOnTheGradient) {
         for (int x = 0; x < shot.width(); ++x) white |= shot.pixelColor(x, y) == QColor(Qt::white);
     EXPECT_TRUE(white);
     // Around the letters the gradient shows: row 0 of the label is gradient row 3.
-    EXPECT_EQ(shot.pixelColor(shot.width() - 1, 0), pictures::gradientRows()[3]);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, 0), kGradient[3]);
 }
 
 TEST(ProgramIcon, FourGemsOnATransparentGround) {
