@@ -10,18 +10,16 @@ MouseControl::MouseControl(QWidget* parent) : QWidget(parent) {
 }
 
 void MouseControl::mousePressEvent(QMouseEvent* e) {
-    pressed_ = true;
     click_.press(e);
     const QPoint p = e->position().toPoint();
     fire(OnMouseDown, this, e->button(), e->modifiers(), p.x(), p.y());
 }
 
-// The second press of a double-click is a press and a double-click, but no click: one
-// double-click runs a command once, also when its first click put another control (the
-// other roll image) in this one's place.
+// The second press of a double-click arrives as the double-click alone. It is a press and a
+// double-click, but no click: one double-click runs a command once, also when its first
+// click put another control (the other roll image) in this one's place.
 void MouseControl::mouseDoubleClickEvent(QMouseEvent* e) {
-    // Qt delivers that press first, unless it went to a control that has gone since.
-    if (!pressed_) mousePressEvent(e);
+    mousePressEvent(e);
     click_.cancel();
     if (e->button() == Qt::LeftButton) fire(OnDblClick, this);
 }
@@ -32,7 +30,6 @@ void MouseControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void MouseControl::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->buttons() == Qt::NoButton) pressed_ = false;
     const bool clicked = click_.release(e, this);
     if (clicked) fire(OnClick, this);
     const QPoint p = e->position().toPoint();

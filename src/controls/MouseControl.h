@@ -28,7 +28,6 @@ protected:
 
 private:
     ClickTracker click_;
-    bool pressed_ = false;  // a button pressed on this control is still held
 };
 
 }  // namespace huesnap
