@@ -105,6 +105,13 @@ void TMainForm::paintEvent(QPaintEvent* e) {
 
 void TMainForm::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
+    // The toolkit keeps the mouse for the window while any button pressed on it is held, but
+    // only a left press on the surface holds it here: with another button held, a move off
+    // the window's own surface (onto the panel, or beyond a restored window) is not its own.
+    // Without a button held, moves come only from the surface (the last device pixel of a
+    // scaled screen may round to just past the window's edge).
+    const bool heldByAnother = e->buttons() != Qt::NoButton && !surfacePressed_;
+    if (heldByAnother && (!rect().contains(p) || OwnForm->geometry().contains(p))) return;
     eventDevice_ = exactPointer();
     FormMouseMove(this, e->modifiers(), p.x(), p.y());
     eventDevice_.reset();

@@ -282,6 +282,46 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
 }
 
+// Only a left press on the surface holds the mouse for the window: with the right or the
+// middle button held, moves off the window's own surface (onto the panel, or beyond a window
+// restored while picking) are not the window's, and read nothing.
+TEST_F(PickingMode, ARightOrMiddleDragOffTheSurfaceIsNotSampled) {
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        bool rolledUp;  // rolled up while picking: the window is its small self again
+    };
+    const Case cases[] = {
+        {"right, onto the panel", Qt::RightButton, false},
+        {"middle, onto the panel", Qt::MiddleButton, false},
+        {"right, off the restored window", Qt::RightButton, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        start();
+        if (k.rolledUp) click(at(form().bUp));
+        const QPoint surface = k.rolledUp ? QPoint(60, 10) : onScreen({300, 300});
+        const QPoint next = surface + QPoint(3, 2);
+        const QPoint away = k.rolledUp ? QPoint(60, 200) : at(form().Panel3, QPoint(2, 2));
+        moveTo(surface);
+        QTest::mousePress(window(), k.button, {}, surface);
+        moveTo(next);
+        ASSERT_EQ(form().pickPosition(), next) << "over the surface every move samples";
+        const QString html = shownHtml();
+        const QImage picture = form().imgZoom->canvas().copy();
+
+        if (!k.rolledUp) moveTo(at(form().cR));
+        moveTo(away);
+        EXPECT_EQ(form().pickPosition(), next);
+        EXPECT_EQ(shownHtml(), html);
+        EXPECT_EQ(form().imgZoom->canvas(), picture);
+        QTest::mouseRelease(window(), k.button, {}, away);
+        EXPECT_TRUE(pickingSettings());
+    }
+}
+
 TEST_F(PickingMode, ReadsOutsideTheFrozenImageFail) {
     struct Case {
         const char* name;
