@@ -96,18 +96,26 @@ TEST(MakeGray, ConvertsOtherFormatsAndLeavesZeroWeightsAlone) {
     EXPECT_EQ(same.pixel(0, 0), qRgb(1, 2, 3));
 }
 
-TEST(Emboss, ShadowOverHighlightCopyOnFace) {
-    QImage img = fromRows({"wwww", "wkkw", "wwkw", "wwww"}, kLetters);
-    Emboss(img, kColors);
-    const std::vector<std::string> expected = {"FFFF", "FSSF", "FFSL", "FFFL"};
-    EXPECT_EQ(toRows(img, kLetters), expected);
-}
+// A pixel operation on a letter fixture: what goes in, what must come out.
+struct LetterCase {
+    const char* name;
+    std::vector<std::string> in;
+    std::vector<std::string> out;
+};
 
-TEST(Emboss, HighlightPastTheEdgeIsDropped) {
-    QImage img = fromRows({"wwk", "wwk", "kkk"}, kLetters);
-    Emboss(img, kColors);
-    const std::vector<std::string> expected = {"FFS", "FFS", "SSS"};
-    EXPECT_EQ(toRows(img, kLetters), expected);
+TEST(Emboss, ShadowOverAHighlightCopyOnTheFace) {
+    const LetterCase cases[] = {
+        {"shadow at the mark, highlight one down and right",
+         {"wwww", "wkkw", "wwkw", "wwww"},
+         {"FFFF", "FSSF", "FFSL", "FFFL"}},
+        {"highlight past the edge is dropped", {"wwk", "wwk", "kkk"}, {"FFS", "FFS", "SSS"}},
+    };
+    for (const LetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage img = fromRows(c.in, kLetters);
+        Emboss(img, kColors);
+        EXPECT_EQ(toRows(img, kLetters), c.out);
+    }
 }
 
 TEST(Emboss, OnlyExactBlackIsMarked) {
@@ -119,25 +127,22 @@ TEST(Emboss, OnlyExactBlackIsMarked) {
     EXPECT_EQ(toRows(img, kLetters), expected);
 }
 
-TEST(MakeDisabled, WhiteAndTopLeftColourVanishOthersEmboss) {
-    // Top-left is magenta: it and white stay background, blue and red become the shape.
-    QImage img = fromRows({"mwmmm", "mbbwm", "mrbmm", "mmmmm"}, kLetters);
-    MakeDisabled(img, kColors);
-    const std::vector<std::string> expected = {"FFFFF", "FSSFF", "FSSLF", "FFLLF"};
-    EXPECT_EQ(toRows(img, kLetters), expected);
-}
-
-TEST(MakeDisabled, BlackTopLeftGivesAFrameEntirelyInShadow) {
-    QImage img = fromRows({"kwb", "bmk", "wwr"}, kLetters);
-    MakeDisabled(img, kColors);
-    const std::vector<std::string> expected = {"SSS", "SSS", "SSS"};
-    EXPECT_EQ(toRows(img, kLetters), expected);
-}
-
-TEST(MakeDisabled, TheSkinBecomesAShadowRectangleWithAHighlightEdge) {
-    // Ring of magenta around a black frame around blue.
-    QImage img = fromRows({"mmmmmm", "mkkkkm", "mkbbkm", "mkkkkm", "mmmmmm"}, kLetters);
-    MakeDisabled(img, kColors);
-    const std::vector<std::string> expected = {"FFFFFF", "FSSSSF", "FSSSSL", "FSSSSL", "FFLLLL"};
-    EXPECT_EQ(toRows(img, kLetters), expected);
+TEST(MakeDisabled, WhiteAndTheTopLeftColourVanishTheRestEmbosses) {
+    const LetterCase cases[] = {
+        {"magenta top-left: it and white stay background, blue and red become the shape",
+         {"mwmmm", "mbbwm", "mrbmm", "mmmmm"},
+         {"FFFFF", "FSSFF", "FSSLF", "FFLLF"}},
+        {"black top-left gives a frame entirely in shadow",
+         {"kwb", "bmk", "wwr"},
+         {"SSS", "SSS", "SSS"}},
+        {"the skin: a shadow rectangle with a highlight edge",
+         {"mmmmmm", "mkkkkm", "mkbbkm", "mkkkkm", "mmmmmm"},
+         {"FFFFFF", "FSSSSF", "FSSSSL", "FSSSSL", "FFLLLL"}},
+    };
+    for (const LetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage img = fromRows(c.in, kLetters);
+        MakeDisabled(img, kColors);
+        EXPECT_EQ(toRows(img, kLetters), c.out);
+    }
 }
