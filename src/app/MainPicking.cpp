@@ -7,6 +7,7 @@
 
 #include "Magnifier.h"
 #include "Main.h"
+#include "PixelColor.h"
 
 namespace huesnap {
 
@@ -56,15 +57,7 @@ void TMainForm::imgZoomMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) 
 
 void TMainForm::imgZoomClick(QObject*) {
     // The magnified picture, not the screen; the frame and crosshair are no part of it.
-    const QImage& canvas = imgZoom->canvas();
-    TColor color = kFailedColor;
-    if (canvas.rect().contains(FZoomX, FZoomY)) {
-        const QRgb rgb = canvas.pixel(FZoomX, FZoomY);
-        color =
-            makeColor(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-                      static_cast<std::uint8_t>(qBlue(rgb)));
-    }
-    ShowColor(color);
+    ShowColor(pixelColor(imgZoom->canvas(), QPoint(FZoomX, FZoomY)));
 }
 
 // The new factor shows at the next mouse move over the surface; nothing is redrawn now.

@@ -4,6 +4,8 @@
 #include <QtMath>
 #include <cmath>
 
+#include "PixelColor.h"
+
 namespace huesnap::picking {
 
 void FrozenSurface::freeze(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
@@ -34,12 +36,7 @@ bool FrozenSurface::agrees(QPoint device, QPoint global) const {
     return std::abs(lx - global.x()) <= kHalf && std::abs(ly - global.y()) <= kHalf;
 }
 
-TColor FrozenSurface::colorAt(QPoint pixel) const {
-    if (!image_.rect().contains(pixel)) return kFailedColor;
-    const QRgb rgb = reinterpret_cast<const QRgb*>(image_.constScanLine(pixel.y()))[pixel.x()];
-    return makeColor(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-                     static_cast<std::uint8_t>(qBlue(rgb)));
-}
+TColor FrozenSurface::colorAt(QPoint pixel) const { return pixelColor(image_, pixel); }
 
 void FrozenSurface::paint(QPainter& painter, const QRect& exposed, QPoint windowOrigin) const {
     if (image_.isNull()) return;
