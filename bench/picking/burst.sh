@@ -12,9 +12,7 @@ source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
 huesnap_start_x
 start_pattern
-start_program
-wait_for_main_window
-xdotool windowactivate --sync "$WIN"
+start_active_program
 xdotool key F5
 expect_window "0 0 1920 1080" "after F5"
 xdotool mousemove 733 309 click 1  # cHTML: the current field, one text per pixel

@@ -42,6 +42,14 @@ start_program() {
 # The main window's X id once it is mapped.
 main_window() { xdotool search --onlyvisible --name '^Huesnap 1\.1$' 2>/dev/null | head -n1; }
 
+# start_active_program [dir]: starts the program, waits for its window and activates it,
+# so that its keyboard shortcuts reach it.
+start_active_program() {
+  start_program "$@"
+  wait_for_main_window
+  xdotool windowactivate --sync "$WIN"
+}
+
 wait_for_main_window() {
   wait_until "${1:-30}" main_window || fail "main window never mapped"
   WIN=$(main_window)

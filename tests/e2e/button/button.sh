@@ -3,9 +3,7 @@ set -euo pipefail
 # and down; a real click on Start starts picking mode.
 source "$HUESNAP_E2E/lib.sh"
 huesnap_start_x
-start_program
-wait_for_main_window
-xdotool windowactivate --sync "$WIN"
+start_active_program
 read -r wx wy _ _ < <(window_geometry "$WIN")
 
 # Button corners on the screen: the body panel is at 1, 21 in the window.

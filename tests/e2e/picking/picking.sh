@@ -6,9 +6,7 @@ source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
 huesnap_start_x
 start_pattern
-start_program
-wait_for_main_window
-xdotool windowactivate --sync "$WIN"
+start_active_program
 NORMAL="651 35 128 462"
 FULL="0 0 1920 1080"
 expect_window "$NORMAL" "at start"
