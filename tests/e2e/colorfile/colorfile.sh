@@ -135,7 +135,9 @@ WIN=$(program_windows | awk '$2 == "other" {print $1; exit}')
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
 choose_item 11
 copy_field 50 246 60 && expect_copied "#FF0000" "red, line 12"
+# The reader's lock goes only once it has died, so wait for that first.
 kill "$READER"
-flock -x -n "$CASE/color16.txt" true || fail "the running program still locks the file"
+wait "$READER" 2>/dev/null || true
+wait_until 10 flock -x -n "$CASE/color16.txt" true || fail "the running program still locks the file"
 stop_program
 echo "PASS"

@@ -49,8 +49,9 @@ wait_until 5 pixel_is "$sel_x" "$sel_y" 0,120,215 || fail "cHTML selection not d
 # A right click opens the field's own menu and changes nothing; Escape closes it.
 read -r x y < <(field_centre 29 187 25)
 xdotool mousemove "$x" "$y" click 3
-sleep 0.3
+wait_until 10 windows_shown 2 || fail "no menu on a right click"
 xdotool key Escape
+wait_until 10 windows_shown 1 || fail "the menu did not close on Escape"
 # The focus moves to the list: the selection of cHTML stays but is no longer drawn.
 xdotool mousemove "$(panel_x 50)" "$(panel_y 231)" click 1
 wait_until 5 pixel_is "$sel_x" "$sel_y" 255,255,255 || fail "hidden selection drawn: $(pixel_at "$sel_x" "$sel_y")"
