@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -96,6 +97,7 @@ public:
     TEdit* cS;
     TPanel* Panel13;
     TEdit* cL;
+    QActionGroup* ActionList1;  // holds the two shortcut actions
     QAction* Action1;
     QAction* Action2;
 

@@ -45,11 +45,13 @@ void TMainForm::buildLayout() {
     buildBody();
     buildValueFields();
 
-    Action1 = new QAction(this);
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    Action1 = new QAction(ActionList1);
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
     Action1->setShortcutContext(Qt::WindowShortcut);
     addAction(Action1);
-    Action2 = new QAction(this);
+    Action2 = new QAction(ActionList1);
     Action2->setShortcut(QKeySequence(Qt::Key_F6));
     Action2->setShortcutContext(Qt::WindowShortcut);
     addAction(Action2);
@@ -115,6 +117,7 @@ void TMainForm::nameControls() {
     cS->setObjectName(QStringLiteral("cS"));
     Panel13->setObjectName(QStringLiteral("Panel13"));
     cL->setObjectName(QStringLiteral("cL"));
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
     Action1->setObjectName(QStringLiteral("Action1"));
     Action2->setObjectName(QStringLiteral("Action2"));
 }
