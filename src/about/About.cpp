@@ -175,7 +175,7 @@ void TAboutForm::centreOnDesktop() {
     QScreen* screen = owner_ != nullptr ? owner_->screen() : nullptr;
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect desktop = screen->geometry();
+    const QRect desktop = screen->virtualGeometry();  // all monitors together
     move(desktop.x() + (desktop.width() - width()) / 2,
          desktop.y() + (desktop.height() - height()) / 2);
 }

@@ -182,6 +182,7 @@ private:
                          const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);
     TColor readSurfacePixel(int x, int y) const;
+    bool insideClientArea(int x, int y) const;
     QPoint surfacePixelOf(int x, int y) const;
     std::optional<QPoint> exactPointer() const;
 

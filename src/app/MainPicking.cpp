@@ -66,10 +66,21 @@ void TMainForm::UpDown1Click(QObject*, TUpDown::Button) { FZoom = UpDown1->Posit
 // --- The window's own surface ----------------------------------------------------------
 
 TColor TMainForm::readSurfacePixel(int x, int y) const {
-    // The panel is a window of its own, not part of this window's drawing surface: a
-    // read there (possible only while a press on the surface holds the mouse) fails.
-    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
+    // Only the client area is this window's drawing surface, and the panel, a window of its
+    // own, is no part of it: a read beyond a restored window or over the panel (possible
+    // only while a press on the surface holds the mouse) fails.
+    if (!insideClientArea(x, y) || OwnForm->geometry().contains(x, y)) return kFailedColor;
     return surface_.colorAt(surfacePixelOf(x, y));
+}
+
+// Judged in device pixels: on a scaled screen the last device pixel of a row may be reported
+// as the logical position just past the window's edge.
+bool TMainForm::insideClientArea(int x, int y) const {
+    if (surface_.isNull()) return rect().contains(x, y);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QRect client(surface_.pixelOfLogical(origin),
+                       surface_.pixelOfLogical(origin + QPoint(width(), height())) - QPoint(1, 1));
+    return client.contains(surfacePixelOf(x, y));
 }
 
 // The frozen image's pixel under client position x, y: the exact device pixel of the
@@ -119,7 +130,11 @@ void TMainForm::mousePressEvent(QMouseEvent* e) {
 void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !surfacePressed_) return;
     surfacePressed_ = false;
-    if (rect().contains(e->position().toPoint())) FormClick(this);
+    const QPoint p = e->position().toPoint();
+    eventDevice_ = exactPointer();
+    const bool inside = insideClientArea(p.x(), p.y());
+    eventDevice_.reset();
+    if (inside) FormClick(this);
 }
 
 }  // namespace huesnap

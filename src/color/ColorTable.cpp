@@ -15,6 +15,21 @@ int hexDigitValue(char c) {
     return -1;
 }
 
+// The file is single-byte text, each byte one character; messages are UTF-8.
+std::string utf8OfSingleBytes(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 // Converts "$" + the up to two characters of `line` from `at` as a hexadecimal number: every
 // character after the "$" must be a digit, and there must be at least one.
 std::uint8_t convertPair(std::string_view line, std::size_t at) {
@@ -30,7 +45,7 @@ std::uint8_t convertPair(std::string_view line, std::size_t at) {
         value = value * 16 + static_cast<unsigned>(digit);
     }
     if (!valid) {
-        throw EConvertError("'$" + std::string(pair) + "' is not a valid integer value");
+        throw EConvertError("'$" + utf8OfSingleBytes(pair) + "' is not a valid integer value");
     }
     return static_cast<std::uint8_t>(value);
 }

@@ -12,9 +12,12 @@ using TMouseEvent =
     std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
+// The handler runs from a copy, so that it may empty or replace the property it was set in.
 template <typename Handler, typename... Args>
 void fire(const Handler& handler, Args&&... args) {
-    if (handler) handler(std::forward<Args>(args)...);
+    if (!handler) return;
+    const Handler running = handler;
+    running(std::forward<Args>(args)...);
 }
 
 }  // namespace huesnap

@@ -9,9 +9,16 @@ MouseControl::MouseControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+// From the pointer's screen position and where the window was last moved to: a window moved
+// from a handler reaches its new place on the screen a little later, and positions relative
+// to where it stood when the event was made would count that move a second time.
+QPoint MouseControl::localPoint(const QMouseEvent* e) const {
+    return mapFromGlobal(e->globalPosition()).toPoint();
+}
+
 void MouseControl::mousePressEvent(QMouseEvent* e) {
     click_.press(e);
-    const QPoint p = e->position().toPoint();
+    const QPoint p = localPoint(e);
     fire(OnMouseDown, this, e->button(), e->modifiers(), p.x(), p.y());
 }
 
@@ -25,14 +32,14 @@ void MouseControl::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void MouseControl::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = localPoint(e);
     fire(OnMouseMove, this, e->modifiers(), p.x(), p.y());
 }
 
 void MouseControl::mouseReleaseEvent(QMouseEvent* e) {
     const bool clicked = click_.release(e, this);
     if (clicked) fire(OnClick, this);
-    const QPoint p = e->position().toPoint();
+    const QPoint p = localPoint(e);
     fire(OnMouseUp, this, e->button(), e->modifiers(), p.x(), p.y());
 }
 

@@ -27,6 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QPoint localPoint(const QMouseEvent* e) const;
+
     ClickTracker click_;
 };
 

@@ -70,6 +70,7 @@ protected:
 
 void QtErrorBox::show(QWidget* parent, const QString& caption, const QString& text) {
     CopyableMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a path or a file's bytes may look like markup
     box.exec();
 }
 

@@ -21,18 +21,13 @@ QPoint buttonPoint(const QMouseEvent* event) {
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
-template <typename Handler, typename... Args>
-void raiseEvent(const Handler& handler, Args&&... args) {
-    if (handler) handler(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 void TTransparentButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                                    int y) {
     if (!isEnabled() || FButtonHeld) return;
     FButtonHeld = true;
-    raiseEvent(OnMouseDown, this, button, shift, x, y);
+    fire(OnMouseDown, this, button, shift, x, y);
     if (FMovable) {
         FAnchorX = x;
         FAnchorY = y;
@@ -54,7 +49,7 @@ void TTransparentButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
 }
 
 void TTransparentButton::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
-    raiseEvent(OnMouseMove, this, shift, x, y);
+    fire(OnMouseMove, this, shift, x, y);
     if (!FTracking) return;
     // Only a held press drags: a button that is merely Down would otherwise stick to the
     // pointer hovering over it.
@@ -78,13 +73,13 @@ void TTransparentButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers s
     if (!isEnabled() || !FButtonHeld) return;
     FButtonHeld = false;
     if (FDown) return;
-    raiseEvent(OnMouseUp, this, button, shift, x, y);
+    fire(OnMouseUp, this, button, shift, x, y);
     FTracking = false;
     FPressed = false;
     repaint();
 }
 
-void TTransparentButton::Click() { raiseEvent(OnClick, this); }
+void TTransparentButton::Click() { fire(OnClick, this); }
 
 bool TTransparentButton::dialogChar(QChar ch) {
     const qsizetype amp = FCaption.indexOf(QLatin1Char('&'));
@@ -97,14 +92,14 @@ bool TTransparentButton::dialogChar(QChar ch) {
 void TTransparentButton::CMMouseEnter() {
     if (!isEnabled()) return;
     FMouseInside = true;
-    raiseEvent(OnMouseEnter, this);
+    fire(OnMouseEnter, this);
     if (FFrameStyle == TFrameStyle::fsExplorer) repaint();
 }
 
 void TTransparentButton::CMMouseLeave() {
     if (!isEnabled()) return;
     FMouseInside = false;
-    raiseEvent(OnMouseExit, this);
+    fire(OnMouseExit, this);
     if (FFrameStyle == TFrameStyle::fsExplorer) repaint();
 }
 

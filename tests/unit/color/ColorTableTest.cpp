@@ -152,7 +152,11 @@ const std::vector<Case>& cases() {
          {loadedUpTo(15, RGB{16, 0, 0}), Error::Convert, "'$-4' is not a valid integer value"}},
         {"byte-order mark is part of the first line",
          "\xEF\xBB\xBF" + joined(16, "\r\n"),
-         {loadedUpTo(0), Error::Convert, "'$\xEF\xBB' is not a valid integer value"}},
+         // each byte is a character of its own: the message reads '$ï»'
+         {loadedUpTo(0), Error::Convert, "'$\xC3\xAF\xC2\xBB' is not a valid integer value"}},
+        {"a byte outside ASCII in a pair",
+         withLine(3, "\xE9" "0FF00"),
+         {loadedUpTo(3), Error::Convert, "'$\xC3\xA9" "0' is not a valid integer value"}},
         {"ten lines",
          joined(10, "\r\n"),
          {loadedUpTo(10), Error::ListIndex, "List index out of bounds (10)"}},

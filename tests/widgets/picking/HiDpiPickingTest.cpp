@@ -2,6 +2,7 @@
 // then covers several device pixels, and only the platform's exact pointer position says
 // which of them is under the hot spot.
 #include <QApplication>
+#include <QMouseEvent>
 #include <cmath>
 
 #include "PickingFixture.h"
@@ -89,4 +90,24 @@ TEST_F(HiDpiPicking, TheWindowShowsTheFrozenScreenPixelForPixel) {
                      QPoint(1919, 1079)}) {
         EXPECT_EQ(shown.pixel(d), screenRgb(d.x(), d.y())) << d.x() << "," << d.y();
     }
+}
+
+// The screen's last device pixels are reported as the logical position just past the
+// window's edge; a release there is still inside it, and ends picking.
+TEST_F(HiDpiPicking, AReleaseOnTheLastDevicePixelEndsPicking) {
+    key(Qt::Key_F5);
+    const QPoint surface = onScreen({300, 300});
+    moveTo(surface);
+    QTest::mousePress(window(), Qt::LeftButton, {}, surface);
+    const QPoint last(qRound(form().width() * dpr()) - 1, qRound(form().height() * dpr()) - 1);
+    pointer_->position = last;
+    const QPointF reported = reportedFor(last);
+    // At a ratio of 2 this is past the edge; at 1.5 it depends on the screen's size.
+    if (dpr() == 2.0) {
+        ASSERT_FALSE(form().rect().contains(reported.toPoint()));
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, reported, form().mapToGlobal(reported),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &release);
+    EXPECT_TRUE(normalSettings());
 }

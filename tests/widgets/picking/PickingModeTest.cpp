@@ -282,6 +282,26 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
 }
 
+// Rolled up while picking, the window is its small self again: only its client area is its
+// drawing surface, so a left drag beyond it reads nothing, and a release there is no click.
+TEST_F(PickingMode, ALeftDragBeyondARestoredWindowReadsNothing) {
+    start();
+    click(at(form().bUp));
+    const QPoint surface(60, 10);
+    moveTo(surface);
+    press(surface);
+    moveTo(surface + QPoint(3, 2));
+    ASSERT_FALSE(form().cBox->isNoColor()) << "the window's own surface reads";
+
+    const QPoint beyond(60, 200);
+    moveTo(beyond);
+    EXPECT_EQ(form().pickPosition(), beyond);
+    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_EQ(form().cR->text(), "255");
+    release(beyond);
+    EXPECT_TRUE(pickingSettings());
+}
+
 // Only a left press on the surface holds the mouse for the window: with the right or the
 // middle button held, moves off the window's own surface (onto the panel, or beyond a window
 // restored while picking) are not the window's, and read nothing.
