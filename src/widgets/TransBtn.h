@@ -122,6 +122,7 @@ private:
     void CMEnabledChanged();
     void showPopUpMenu();
     void handlePress(QMouseEvent* event);
+    void followPointerWhileHeld(bool inside);
 
     // Published state.
     bool FAutoGray = true;
@@ -154,6 +155,10 @@ private:
     // candidate, both from a left press until its release.
     bool FCaptured = false;
     bool FClickCandidate = false;
+    // While a mouse button is held the toolkit reports no crossings, so the moves tell:
+    // whether the last of them was over the button.
+    bool heldInside_ = false;
+    bool menuShown_ = false;  // the menu's grab makes crossings that are not the pointer's
 
     TMaskedImageList FImages{40, 40};
     CaptionLayer FCaptionLayer;

@@ -4,6 +4,7 @@
 // the release itself is handled. Right and middle presses capture nothing, so their moves and
 // releases away from the button belong to whatever is under the pointer.
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -45,6 +46,10 @@ void TTransparentButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
         FCaptured = false;
         FClickCandidate = false;
         MouseUp(button, shift, x, y);
+        // The pointer may have left while the menu had it.
+        if (self && FMouseInside && !rect().contains(mapFromGlobal(QCursor::pos()))) {
+            CMMouseLeave();
+        }
     }
 }
 
@@ -121,19 +126,30 @@ void TTransparentButton::showPopUpMenu() {
     // The click that closes the menu must not be passed on to the control under it.
     const bool noReplay = menu->testAttribute(Qt::WA_NoMouseReplay);
     menu->setAttribute(Qt::WA_NoMouseReplay);
+    QPointer<TTransparentButton> self(this);
+    menuShown_ = true;
     menu->exec(mapToGlobal(QPoint(0, height())));
     if (menu) menu->setAttribute(Qt::WA_NoMouseReplay, noReplay);
     discardPendingMouseInput();
+    if (self) menuShown_ = false;
 }
 
 void TTransparentButton::handlePress(QMouseEvent* event) {
+    const QPoint p = buttonPoint(event);
+    const bool inside = PointInButton(p.x(), p.y());
+    // The toolkit sends every press here while another button pressed here is held; without
+    // the capture, one away from the button belongs to whatever is under the pointer.
+    if (!FCaptured && !inside) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!isEnabled()) return;
     if (event->button() == Qt::LeftButton) {
         FCaptured = true;
         FClickCandidate = true;
     }
-    const QPoint p = buttonPoint(event);
+    heldInside_ = inside;
     MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
@@ -144,12 +160,27 @@ void TTransparentButton::mouseDoubleClickEvent(QMouseEvent* event) { handlePress
 
 void TTransparentButton::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = buttonPoint(event);
-    if (!isEnabled() || (!FCaptured && !PointInButton(p.x(), p.y()))) {
+    const bool inside = PointInButton(p.x(), p.y());
+    if (!isEnabled() || (!FCaptured && !inside)) {
         event->ignore();
-        return;
+    } else {
+        event->accept();
+        QPointer<TTransparentButton> self(this);
+        MouseMove(event->modifiers(), p.x(), p.y());
+        if (!self) return;
     }
-    event->accept();
-    MouseMove(event->modifiers(), p.x(), p.y());
+    if (isEnabled() && event->buttons() != Qt::NoButton) followPointerWhileHeld(inside);
+}
+
+// The crossings the toolkit holds back while a button is down, as they happen.
+void TTransparentButton::followPointerWhileHeld(bool inside) {
+    if (inside == heldInside_) return;
+    heldInside_ = inside;
+    if (!inside && FMouseInside) {
+        CMMouseLeave();
+    } else if (inside && !FMouseInside) {
+        CMMouseEnter();
+    }
 }
 
 void TTransparentButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -173,13 +204,14 @@ void TTransparentButton::mouseReleaseEvent(QMouseEvent* event) {
     MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+// Only real crossings, each once: those made during a held press were reported by the moves.
 void TTransparentButton::enterEvent(QEnterEvent* event) {
-    CMMouseEnter();
+    if (!menuShown_ && !FMouseInside) CMMouseEnter();
     QWidget::enterEvent(event);
 }
 
 void TTransparentButton::leaveEvent(QEvent* event) {
-    CMMouseLeave();
+    if (!menuShown_ && FMouseInside) CMMouseLeave();
     QWidget::leaveEvent(event);
 }
 

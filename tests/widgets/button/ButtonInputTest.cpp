@@ -74,8 +74,8 @@ TEST(ButtonInput, TransitionsRaiseTheirEventsAndRepaintAtOnce) {
          false},
         {"drag off and back: click",
          {press(), moveTo(kOut), moveTo(kIn2), release(Qt::LeftButton, kIn2)},
-         {"down L 10,10", "paint+", "move 120,10", "paint-", "move 40,12", "paint+", "click",
-          "up L 40,12", "paint-"},
+         {"down L 10,10", "paint+", "move 120,10", "paint-", "move 40,12", "paint+", "enter",
+          "click", "up L 40,12", "paint-"},
          false,
          false},
         {"moves that keep the look do not repaint",
@@ -107,6 +107,12 @@ TEST(ButtonInput, TransitionsRaiseTheirEventsAndRepaintAtOnce) {
         {"another press while held is ignored, its release ends the hold",
          {press(), press(Qt::RightButton), release(Qt::RightButton), release()},
          {"down L 10,10", "paint+", "up R 10,10", "paint-", "click"},
+         false,
+         false},
+        {"a left press away from the button while the right is held is not its own",
+         {press(Qt::RightButton), press(Qt::LeftButton, kOut), moveTo(kIn2),
+          release(Qt::LeftButton, kIn2)},
+         {"down R 10,10", "paint+", "move 40,12", "up L 40,12", "paint-"},
          false,
          false},
         {"double-click: two presses, two clicks",
@@ -239,6 +245,48 @@ TEST(ButtonInput, PointerEnterAndLeave) {
         QCoreApplication::sendEvent(&b, &leave);
         EXPECT_FALSE(b.MouseInside());
         EXPECT_EQ(log.take(), c.log);
+    }
+}
+
+// The toolkit holds crossings back while a button is down; the button reports them as the
+// moves cross its edge, each once, and the hot look follows.
+TEST(ButtonInput, CrossingsDuringAHeldPressAreReported) {
+    struct Case {
+        Qt::MouseButton button;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton,
+         {"down L 10,10", "paint+",                             // press
+          "move 120,10", "paint-", "exit", "paint-",            // off
+          "move 40,12", "paint+", "enter", "paint+",            // back on
+          "move 120,10", "paint-", "exit", "paint-",            // off again
+          "up L 120,10", "paint-"}},                            // released there
+        // No capture: moves off the button are not its own, nor is the release there.
+        {Qt::RightButton,
+         {"down R 10,10", "paint+", "exit", "paint+", "move 40,12", "enter", "paint+", "exit",
+          "paint+"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ButtonOnParent fixture;
+        TTransparentButton& b = *fixture.button;
+        b.setFrameStyle(TFrameStyle::fsExplorer);
+        QEnterEvent enter{QPointF(kIn), QPointF(kIn), QPointF(b.mapToGlobal(kIn))};
+        QCoreApplication::sendEvent(&b, &enter);
+        EventLog log(b);
+
+        QTest::mousePress(&b, c.button, {}, kIn);
+        QTest::mouseMove(&b, kOut);
+        EXPECT_FALSE(b.MouseInside());
+        QTest::mouseMove(&b, kIn2);
+        EXPECT_TRUE(b.MouseInside());
+        QTest::mouseMove(&b, kOut);
+        QTest::mouseRelease(&b, c.button, {}, kOut);
+        QEvent leave(QEvent::Leave);  // the toolkit's own, once the button is up
+        QCoreApplication::sendEvent(&b, &leave);
+        EXPECT_EQ(log.take(), c.log);
+        EXPECT_FALSE(b.MouseInside());
     }
 }
 

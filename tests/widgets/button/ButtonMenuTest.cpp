@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QMenu>
 #include <QTimer>
 
@@ -54,6 +55,43 @@ TEST(ButtonPopUpMenu, APressShowsTheMenuAtTheBottomLeftCornerAndReleases) {
         QTest::mouseRelease(&b, button, {}, kIn);
         EXPECT_TRUE(log.take().empty());
         EXPECT_FALSE(menu.testAttribute(Qt::WA_NoMouseReplay));
+    }
+}
+
+// The menu's grab makes the toolkit report the pointer leaving and coming back; only where
+// the pointer is once the menu has closed counts.
+TEST(ButtonPopUpMenu, OnlyThePointersOwnCrossingsAreReported) {
+    struct Case {
+        const char* name;
+        bool pointerMovesAway;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"pointer stays", false, {"down L 10,10", "paint+", "up L 10,10", "paint-"}},
+        {"pointer left while the menu was up",
+         true,
+         {"down L 10,10", "paint+", "up L 10,10", "paint-", "exit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonOnParent fixture;
+        TTransparentButton& b = *fixture.button;
+        QMenu menu;
+        menu.addAction("One");
+        b.setPopUpMenu(&menu);
+        QCursor::setPos(b.mapToGlobal(kIn));
+        QEnterEvent enter{QPointF(kIn), QPointF(kIn), QPointF(b.mapToGlobal(kIn))};
+        QCoreApplication::sendEvent(&b, &enter);
+        EventLog log(b);
+        QTimer::singleShot(20, &menu, [&] {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&b, &leave);
+            if (c.pointerMovesAway) QCursor::setPos(b.mapToGlobal(QPoint(-50, -50)));
+            menu.close();
+        });
+        QTest::mousePress(&b, Qt::LeftButton, {}, kIn);
+        EXPECT_EQ(log.take(), c.log);
+        EXPECT_EQ(b.MouseInside(), !c.pointerMovesAway);
     }
 }
 
