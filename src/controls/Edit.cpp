@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
 
@@ -50,6 +51,35 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
         fitText();
     });
     fitText();
+    connect(&caretBlink_, &QTimer::timeout, this, [this] {
+        caretShown_ = !caretShown_;
+        update(cursorRect());
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus()) restartCaret();
+    });
+}
+
+// Shown at once wherever it goes, then blinking at the desktop's rate (steady when that is 0).
+void TEdit::restartCaret() {
+    caretShown_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash > 0) {
+        caretBlink_.start(flash / 2);
+    } else {
+        caretBlink_.stop();
+    }
+    update();
+}
+
+void TEdit::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (!caretShown_ || !hasFocus()) return;
+    // A one-pixel bar that inverts what lies under it, as the classic caret does.
+    const QRect around = cursorRect();
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    p.fillRect(QRect(around.center().x(), around.top(), 1, around.height()), Qt::white);
 }
 
 // The stand-in fonts draw some texts (with many wide letters such as "D") wider than the
@@ -181,6 +211,7 @@ void TEdit::focusInEvent(QFocusEvent* e) {
             break;
     }
     showSelection(true);
+    restartCaret();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e) {
@@ -197,6 +228,8 @@ void TEdit::focusOutEvent(QFocusEvent* e) {
         }
     }
     showSelection(false);
+    caretBlink_.stop();
+    caretShown_ = false;
 }
 
 }  // namespace huesnap

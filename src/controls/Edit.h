@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTimer>
 #include <array>
 #include <optional>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     TNotifyEvent OnDblClick;
 
     void SelectAll() { selectAll(); }
+    using QLineEdit::cursorRect;  // where the caret is drawn
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -35,8 +37,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void restartCaret();
     void showSelection(bool shown);
     void fitText();
     qreal advanceAt(int stretch, const QString& text);
@@ -54,6 +58,9 @@ private:
         std::array<qreal, 128> ascii;  // advance of each ASCII character
     };
     std::vector<std::optional<StretchStep>> steps_;  // of baseFont_, per stretch step
+    // The toolkit draws no caret in a read-only box; this one shows where it is, blinking.
+    QTimer caretBlink_;
+    bool caretShown_ = false;
 };
 
 }  // namespace huesnap

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -207,6 +208,33 @@ TEST_F(ValueFields, TheSelectionIsDrawnOnlyWhileTheFieldHasTheFocus) {
     EXPECT_EQ(focus(), listFocus);
     EXPECT_EQ(g->selectedText(), "116");
     EXPECT_EQ(highlightedPixels(g), 0);
+}
+
+// The column of the field's picture where its caret stands, as grey levels.
+std::vector<int> caretColumn(TEdit* f) {
+    const QImage image = f->grab().toImage();
+    const int x = f->cursorRect().center().x();
+    std::vector<int> column;
+    for (int y = 0; y < image.height(); ++y) column.push_back(qGray(image.pixel(x, y)));
+    return column;
+}
+
+// Read-only, the field still shows where its caret is while it has the focus, blinking.
+TEST_F(ValueFields, TheFocusedFieldShowsItsCaretBlinking) {
+    TEdit* h = field("cHTML");
+    h->setCursorPosition(3);
+    const std::vector<int> without = caretColumn(h);
+    click(h, QPoint(h->cursorRect().center().x(), h->height() / 2));
+    ASSERT_EQ(focus(), h);
+    const std::vector<int> shown = caretColumn(h);
+    EXPECT_NE(shown, without) << "no caret drawn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caretColumn(h) == without; }, 5000))
+        << "the caret does not blink";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caretColumn(h) == shown; }, 5000));
+
+    click(form.cList);
+    ASSERT_NE(focus(), h);
+    EXPECT_EQ(caretColumn(h), without);
 }
 
 TEST_F(ValueFields, ARefusedClipboardWriteChangesNothingElse) {
