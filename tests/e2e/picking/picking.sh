@@ -23,9 +23,13 @@ for xy in "300 200" "0 0" "1919 1079" "650 35" "779 496" "1000 700"; do
   got=$(shot_pixel "$shots/picking.png" "$x" "$y")
   [[ $got == "$(pattern_rgb "$x" "$y")" ]] || fail "screen at $x,$y shows $got while picking"
 done
-/usr/bin/import -window root -crop 128x462+651+35 "$shots/panel-picking.png"
-diff=$(/usr/bin/compare -metric AE "$shots/panel-before.png" "$shots/panel-picking.png" null: 2>&1 || true)
-[[ $diff == 0 ]] || fail "the panel moved or changed when picking began ($diff pixels)"
+# The focused box's caret blinks, so the panel matches once the caret is as it was before.
+panel_as_before() {
+  /usr/bin/import -window root -crop 128x462+651+35 "$shots/panel-picking.png"
+  diff=$(/usr/bin/compare -metric AE "$shots/panel-before.png" "$shots/panel-picking.png" null: 2>&1 || true)
+  [[ $diff == 0 ]]
+}
+wait_until 10 panel_as_before || fail "the panel moved or changed when picking began ($diff pixels)"
 
 # The current field is cR at first: the red value.
 xdotool mousemove 300 200
