@@ -22,6 +22,13 @@ void FrozenSurface::freeze(platform::ScreenImage shot, QPoint screenOrigin, qrea
 
 void FrozenSurface::clear() { *this = FrozenSurface(); }
 
+void FrozenSurface::overlay(QImage picture, QPoint globalTopLeft) {
+    if (image_.isNull() || picture.isNull()) return;
+    picture.setDevicePixelRatio(1.0);
+    QPainter p(&image_);
+    p.drawImage(pixelOfLogical(globalTopLeft), picture);
+}
+
 QPoint FrozenSurface::pixelOfLogical(QPoint global) const {
     const QPoint fromScreen = global - screenOrigin_;
     return {qRound(fromScreen.x() * dpr_), qRound(fromScreen.y() * dpr_)};

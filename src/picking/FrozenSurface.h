@@ -35,6 +35,10 @@ public:
     // had moved on does not agree with the event it is paired with.
     bool agrees(QPoint device, QPoint global) const;
 
+    // Lays a picture of device pixels over the image, its top-left corner at the logical
+    // desktop position `globalTopLeft`: what the screen shows there now.
+    void overlay(QImage picture, QPoint globalTopLeft);
+
     // The pixel's colour, or kFailedColor outside the image (and when nothing is frozen).
     TColor colorAt(QPoint pixel) const;
 

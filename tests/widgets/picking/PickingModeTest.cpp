@@ -282,6 +282,22 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
 }
 
+// Rolled down while picking, the window leaves the screen-sized state for its normal place,
+// where the panel stood: its own surface keeps the panel's pixels there, and reads them.
+TEST_F(PickingMode, RolledDownWhilePickingTheWindowKeepsThePanelsPixels) {
+    click(at(form().bUp));
+    start();
+    const QImage panel = form().OwnForm->grab().toImage();
+    click(at(form().bDown));
+    ASSERT_EQ(form().geometry(), kNormal);
+    const QPoint swatch = form().cBox->mapTo(form().OwnForm, form().cBox->rect().center());
+    moveTo(swatch + QPoint(0, 1));
+    moveTo(swatch);
+    EXPECT_EQ(shownHtml(), QColor(panel.pixel(swatch)).name().toUpper());
+    EXPECT_EQ(shownHtml(), "#1074C0") << "the swatch's colour at the roll";
+    EXPECT_TRUE(pickingSettings());
+}
+
 // Rolled up while picking, the window is its small self again: only its client area is its
 // drawing surface, so a left drag beyond it reads nothing, and a release there is no click.
 TEST_F(PickingMode, ALeftDragBeyondARestoredWindowReadsNothing) {
