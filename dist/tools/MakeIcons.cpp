@@ -1,12 +1,14 @@
 // Writes the program icon in the sizes a desktop wants, from the one picture the program
 // itself shows:
 //   huesnap_make_icons png <folder> <name> <size>...   <folder>/<size>x<size>/apps/<name>.png
-//   huesnap_make_icons ico <file>                       a Windows icon with 16, 32 and 48 pixels
+//   huesnap_make_icons ico <file>     a Windows icon: 32 pixels in 256 colours, then 16, 32 and
+//                                     48 pixels in true colour with alpha
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -42,26 +44,24 @@ void put32(QByteArray& out, qint64 v) {
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
-// One icon image: a 32-bit bottom-up bitmap with alpha, then its 1-bit transparency mask.
-QByteArray iconImage(const QImage& picture) {
-    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
-    const int n = img.width();
-    const int maskStride = ((n + 31) / 32) * 4;
-    QByteArray out;
+void putHeader(QByteArray& out, int n, int bitsPerPixel, qint64 bitsSize, int colours) {
     put32(out, 40);     // header size
     put32(out, n);      // width
     put32(out, 2 * n);  // height of colour and mask together
     put16(out, 1);      // planes
-    put16(out, 32);     // bits per pixel
-    put32(out, 0);      // no compression
-    put32(out, static_cast<qint64>(n) * n * 4 + static_cast<qint64>(maskStride) * n);
+    put16(out, bitsPerPixel);
+    put32(out, 0);  // no compression
+    put32(out, bitsSize);
     put32(out, 0);
     put32(out, 0);
+    put32(out, colours);
     put32(out, 0);
-    put32(out, 0);
-    for (int y = n - 1; y >= 0; --y) {
-        for (int x = 0; x < n; ++x) put32(out, img.pixel(x, y));  // B, G, R, A in memory
-    }
+}
+
+// The 1-bit transparency mask, bottom-up: set where the picture is transparent.
+void putMask(QByteArray& out, const QImage& img) {
+    const int n = img.width();
+    const int maskStride = ((n + 31) / 32) * 4;
     for (int y = n - 1; y >= 0; --y) {
         QByteArray row(maskStride, '\0');
         for (int x = 0; x < n; ++x) {
@@ -70,25 +70,95 @@ QByteArray iconImage(const QImage& picture) {
         }
         out.append(row);
     }
+}
+
+qint64 maskSize(int n) { return static_cast<qint64>((n + 31) / 32) * 4 * n; }
+
+// One icon image: a 32-bit bottom-up bitmap with alpha, then its transparency mask.
+QByteArray trueColourImage(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    const int n = img.width();
+    QByteArray out;
+    putHeader(out, n, 32, static_cast<qint64>(n) * n * 4 + maskSize(n), 0);
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x) put32(out, img.pixel(x, y));  // B, G, R, A in memory
+    }
+    putMask(out, img);
+    return out;
+}
+
+// One icon image in 256 colours: the palette, one index per pixel (bottom-up), then the
+// transparency mask. The picture has fewer colours than that; should one ever have more,
+// the rest take the nearest of the first 256.
+QByteArray paletteImage(const QImage& picture) {
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    const int n = img.width();
+    std::vector<QRgb> palette;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const QRgb c = img.pixel(x, y) | 0xFF000000u;
+            if (qAlpha(img.pixel(x, y)) != 0 && palette.size() < 256 &&
+                std::find(palette.begin(), palette.end(), c) == palette.end()) {
+                palette.push_back(c);
+            }
+        }
+    }
+    palette.resize(256, qRgb(0, 0, 0));
+    const auto indexOf = [&palette](QRgb c) {
+        int best = 0;
+        int bestDistance = 1 << 30;
+        for (int i = 0; i < 256; ++i) {
+            const int dr = qRed(c) - qRed(palette[i]);
+            const int dg = qGreen(c) - qGreen(palette[i]);
+            const int db = qBlue(c) - qBlue(palette[i]);
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+    const int stride = ((n + 3) / 4) * 4;
+    QByteArray out;
+    putHeader(out, n, 8, static_cast<qint64>(stride) * n + maskSize(n), 256);
+    for (const QRgb c : palette) put32(out, c & 0x00FFFFFFu);  // B, G, R, 0
+    for (int y = n - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < n; ++x) {
+            const QRgb c = img.pixel(x, y);
+            // Transparent pixels show the screen through the mask: index 0, drawn black.
+            row[x] = static_cast<char>(qAlpha(c) == 0 ? 0 : indexOf(c | 0xFF000000u));
+        }
+        out.append(row);
+    }
+    putMask(out, img);
     return out;
 }
 
 bool writeIco(const QString& file) {
-    const int sizes[] = {16, 32, 48};
+    struct Entry {
+        int size;
+        int bitsPerPixel;
+    };
+    const Entry entries[] = {{32, 8}, {16, 32}, {32, 32}, {48, 32}};
     std::vector<QByteArray> images;
-    for (int size : sizes) images.push_back(iconImage(iconOfSize(size)));
+    for (const Entry& e : entries) {
+        const QImage picture = iconOfSize(e.size);
+        images.push_back(e.bitsPerPixel == 8 ? paletteImage(picture) : trueColourImage(picture));
+    }
     QByteArray out;
     put16(out, 0);  // reserved
     put16(out, 1);  // an icon
     put16(out, static_cast<int>(images.size()));
     qint64 offset = 6 + 16 * static_cast<qint64>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        out.append(static_cast<char>(sizes[i]));
-        out.append(static_cast<char>(sizes[i]));
-        out.append('\0');  // no palette
+        out.append(static_cast<char>(entries[i].size));
+        out.append(static_cast<char>(entries[i].size));
+        out.append('\0');  // palette size: none, or 256 (written as 0)
         out.append('\0');
-        put16(out, 1);   // planes
-        put16(out, 32);  // bits per pixel
+        put16(out, 1);  // planes
+        put16(out, entries[i].bitsPerPixel);
         put32(out, images[i].size());
         put32(out, offset);
         offset += images[i].size();

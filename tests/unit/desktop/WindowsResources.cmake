@@ -1,6 +1,6 @@
 # Compiles the configured resource script with whatever resource compiler is at hand and
 # checks the version block a Windows file dialog shows, and the icon.
-#   cmake -DRC_FILE=... -DWORK_DIR=... -DVERSION=1.1.0.0 -P WindowsResources.cmake
+#   cmake -DRC_FILE=... -DICO_FILE=... -DWORK_DIR=... -DVERSION=1.1.0.0 -P WindowsResources.cmake
 find_program(RC NAMES llvm-rc x86_64-w64-mingw32-windres windres rc)
 if(NOT RC)
   message("SKIP: no resource compiler")
@@ -91,5 +91,26 @@ endif()
 string(FIND "${hex}" "0904e404" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the translation 0x0409, 0x04E4 is missing")
+endif()
+# The main icon offers a 32 x 32 image in 256 colours (with its mask) among its images: a
+# directory entry of width 32, height 32, 256 colours (as 0), 1 plane and 8 bits per pixel.
+file(READ ${ICO_FILE} ico HEX)
+string(SUBSTRING "${ico}" 0 12 ico_head)
+string(LENGTH "${ico}" ico_length)
+if(NOT ico_head MATCHES "^00000100")
+  message(FATAL_ERROR "${ICO_FILE} is no icon file")
+endif()
+set(entry_at 12)
+set(found_palette_image FALSE)
+while(entry_at LESS ico_length AND entry_at LESS 812)
+  string(SUBSTRING "${ico}" ${entry_at} 16 entry)
+  if(entry STREQUAL "2020000001000800")
+    set(found_palette_image TRUE)
+    break()
+  endif()
+  math(EXPR entry_at "${entry_at} + 32")
+endwhile()
+if(NOT found_palette_image)
+  message(FATAL_ERROR "the main icon has no 32 x 32 image in 256 colours")
 endif()
 message("PASS")
