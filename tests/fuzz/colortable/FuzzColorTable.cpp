@@ -58,7 +58,17 @@ Outcome modelOf(std::string_view text) {
                 std::from_chars(pair.data(), pair.data() + pair.size(), value, 16);
             if (pair.empty() || ec != std::errc{} || end != pair.data() + pair.size()) {
                 out.error = Error::Convert;
-                out.message = "'$" + std::string(pair) + "' is not a valid integer value";
+                // Each byte is one character of the Latin-1 range; the message is UTF-8.
+                std::string shown;
+                for (const unsigned char b : pair) {
+                    if (b < 0x80) {
+                        shown += static_cast<char>(b);
+                    } else {
+                        shown += {static_cast<char>(0xC0 | b >> 6),
+                                  static_cast<char>(0x80 | (b & 0x3F))};
+                    }
+                }
+                out.message = "'$" + shown + "' is not a valid integer value";
                 return out;
             }
             *channels[c] = static_cast<std::uint8_t>(value);
