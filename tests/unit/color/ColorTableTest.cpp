@@ -155,8 +155,8 @@ const std::vector<Case>& cases() {
          // each byte is a character of its own: the message reads '$ï»'
          {loadedUpTo(0), Error::Convert, "'$\xC3\xAF\xC2\xBB' is not a valid integer value"}},
         {"a byte outside ASCII in a pair",
-         withLine(3, "\xE9" "0FF00"),
-         {loadedUpTo(3), Error::Convert, "'$\xC3\xA9" "0' is not a valid integer value"}},
+         withLine(3, "\xE9GFF00"),
+         {loadedUpTo(3), Error::Convert, "'$\xC3\xA9G' is not a valid integer value"}},
         {"ten lines",
          joined(10, "\r\n"),
          {loadedUpTo(10), Error::ListIndex, "List index out of bounds (10)"}},

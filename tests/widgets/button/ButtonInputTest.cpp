@@ -257,11 +257,11 @@ TEST(ButtonInput, CrossingsDuringAHeldPressAreReported) {
     };
     const Case cases[] = {
         {Qt::LeftButton,
-         {"down L 10,10", "paint+",                             // press
-          "move 120,10", "paint-", "exit", "paint-",            // off
-          "move 40,12", "paint+", "enter", "paint+",            // back on
-          "move 120,10", "paint-", "exit", "paint-",            // off again
-          "up L 120,10", "paint-"}},                            // released there
+         {"down L 10,10", "paint+",                   // press
+          "move 120,10", "paint-", "exit", "paint-",  // off
+          "move 40,12", "paint+", "enter", "paint+",  // back on
+          "move 120,10", "paint-", "exit", "paint-",  // off again
+          "up L 120,10", "paint-"}},                  // released there
         // No capture: moves off the button are not its own, nor is the release there.
         {Qt::RightButton,
          {"down R 10,10", "paint+", "exit", "paint+", "move 40,12", "enter", "paint+", "exit",
