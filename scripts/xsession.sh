@@ -1,6 +1,6 @@
 # Sourced by the run and test scripts: gives this shell an X display.
-# With no DISPLAY (or HUESNAP_FRESH_X=1) it starts a private Xvfb, with openbox unless
-# HUESNAP_NO_WM=1, and stops them when the shell exits.
+# It always starts a private Xvfb, with openbox unless HUESNAP_NO_WM=1, and stops them when
+# the shell exits, so that nothing on the user's own display is touched.
 
 huesnap_start_x() {
   local width=${1:-1920} height=${2:-1080}

@@ -17,7 +17,11 @@ for ((i = 0; i < runs; i++)); do
   "$build/huesnap" </dev/null >/dev/null 2>&1 &
   pid=$!
   # Poll the map state directly; xdotool --sync polls too slowly to time with.
-  until xwininfo -root -tree 2>/dev/null | grep -q '"Huesnap 1.1".*128x462'; do sleep 0.002; done
+  deadline=$((start + 30000000000))
+  until xwininfo -name 'Huesnap 1.1' 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    (($(date +%s%N) < deadline)) || { echo "the window was not mapped within 30 s" >&2; exit 1; }
+    sleep 0.002
+  done
   end=$(date +%s%N)
   times+=($(((end - start) / 1000)))
   sleep 1  # idle
