@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -168,8 +169,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Grabs the window's screen; true when the grab gave an image.
+    bool freezeScreen();
     void buildLayout();
     void buildTitleBar();
     void buildBody();
@@ -211,6 +215,9 @@ private:
     picking::FrozenSurface surface_;  // the picking surface: the screen as picking began
     std::optional<QPoint> eventDevice_;  // exact device position of the move being handled
     bool surfacePressed_ = false;   // a left press on the surface, awaiting its release
+    // Minimised while picking, the screen is grabbed again now and then, so that the window
+    // restored shows the screen of that moment, not the one from before.
+    QTimer minimisedRegrab_;
 };
 
 // The one main window, from its construction until the program ends.

@@ -39,6 +39,11 @@ void TMainForm::bindHandlers() {
 
     connect(Action1, &QAction::triggered, this, [this] { bStartClick(Action1); });
     connect(Action2, &QAction::triggered, this, [this] { bCopyClick(Action2); });
+
+    minimisedRegrab_.setInterval(250);
+    connect(&minimisedRegrab_, &QTimer::timeout, this, [this] {
+        if (freezeScreen()) update();
+    });
 }
 
 }  // namespace huesnap

@@ -11,12 +11,22 @@
 
 namespace huesnap {
 
+bool TMainForm::freezeScreen() {
+    QScreen* target = screen();
+    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
+    platform::ScreenImage shot = services_.screen->grab(target);
+    if (shot.image.isNull()) return false;
+    surface_.freeze(std::move(shot), screenOrigin,
+                    target != nullptr ? target->devicePixelRatio() : devicePixelRatioF());
+    return true;
+}
+
 void TMainForm::bStartClick(QObject*) {
     QScreen* target = screen();
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    // The screen as it is now becomes the picking surface.
-    surface_.freeze(services_.screen->grab(target), screenOrigin,
-                    target != nullptr ? target->devicePixelRatio() : devicePixelRatioF());
+    // The screen as it is now becomes the picking surface (none when the grab fails: every
+    // read then fails).
+    if (!freezeScreen()) surface_.clear();
     // Inside the maximised window the panel stands where the window stood on that screen,
     // also on a screen whose corner is not the desktop's origin.
     OwnForm->move(OwnForm->x(), Top() - screenOrigin.y());
@@ -99,6 +109,17 @@ std::optional<QPoint> TMainForm::exactPointer() const {
         return std::nullopt;
     }
     return services_.pointer->devicePosition();
+}
+
+void TMainForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // The first grab waits a moment, for the window to have left the screen.
+    if (isMinimized() && !surface_.isNull()) {
+        minimisedRegrab_.start();
+    } else {
+        minimisedRegrab_.stop();
+    }
 }
 
 void TMainForm::paintEvent(QPaintEvent* e) {

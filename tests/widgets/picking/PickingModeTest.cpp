@@ -282,6 +282,32 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
 }
 
+// Minimised while picking and restored, the window is maximised again and shows the screen
+// of that moment: what the desktop showed meanwhile, not the image from before.
+TEST_F(PickingMode, RestoredFromMinimisedWhilePickingShowsTheScreenOfThatMoment) {
+    start();
+    const int grabsAtStart = screen_->grabs;
+    form().showMinimized();
+    ASSERT_TRUE(form().isMinimized());
+    QImage later = screen_->next.image.copy();
+    later.fill(qRgb(0x12, 0x34, 0x56));
+    screen_->next.image = later;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().frozenScreen() == later; }, 5000))
+        << "no grab while minimised";
+
+    form().showNormal();
+    ASSERT_FALSE(form().isMinimized());
+    const int grabsRestored = screen_->grabs;
+    ASSERT_GT(grabsRestored, grabsAtStart);
+    EXPECT_EQ(form().geometry(), form().screen()->geometry()) << "maximised again";
+    moveTo(onScreen({300, 300}));
+    moveTo(onScreen({301, 300}));
+    EXPECT_EQ(shownHtml(), "#123456");
+    QTest::qWait(600);  // long enough for two more grabs, were they still being made
+    EXPECT_EQ(screen_->grabs, grabsRestored) << "grabs go on after the restore";
+    EXPECT_TRUE(pickingSettings());
+}
+
 // Rolled down while picking, the window leaves the screen-sized state for its normal place,
 // where the panel stood: its own surface keeps the panel's pixels there, and reads them.
 TEST_F(PickingMode, RolledDownWhilePickingTheWindowKeepsThePanelsPixels) {
