@@ -1,9 +1,11 @@
 #include "Main.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "AppInfo.h"
 #include "DialogChars.h"
@@ -27,6 +29,7 @@ TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* pa
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setGeometry(651, 35, 128, 462);
+    keepOnScreen();
     normalGeometry_ = geometry();
     buildLayout();
     // Mouse events that the panel's controls leave unhandled stop at the panel: only what
@@ -95,6 +98,21 @@ void TMainForm::SetLeft(int left) { move(left, y()); }
 void TMainForm::SetTop(int top) { move(x(), top); }
 void TMainForm::SetWidth(int width) { resize(width, height()); }
 void TMainForm::SetHeight(int height) { resize(width(), height); }
+
+// The designed place, unless part of the window would be off the screen there (a small or a
+// scaled screen): then the nearest place where all of it shows.
+void TMainForm::keepOnScreen() {
+    QScreen* s = QGuiApplication::screenAt(geometry().topLeft());
+    if (s == nullptr) s = QGuiApplication::primaryScreen();
+    if (s == nullptr) return;
+    const QRect room = s->availableGeometry();
+    if (room.contains(geometry())) return;
+    const int x =
+        std::clamp(geometry().x(), room.left(), std::max(room.left(), room.right() + 1 - width()));
+    const int y =
+        std::clamp(geometry().y(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
+    move(x, y);
+}
 
 void TMainForm::SetWindowState(TWindowState state) {
     if (state == windowState_) return;

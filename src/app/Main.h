@@ -174,6 +174,7 @@ protected:
 private:
     // Grabs the window's screen; true when the grab gave an image.
     bool freezeScreen();
+    void keepOnScreen();
     void buildLayout();
     void buildTitleBar();
     void buildBody();
