@@ -1,9 +1,8 @@
 #include "Main.h"
 
-#include <QDir>
-
 #include "AppInfo.h"
 #include "Application.h"
+#include "ExecutableFolder.h"
 #include "Fonts.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +11,8 @@ int main(int argc, char** argv) {
     int toolkitArgc = argc > 0 ? 1 : 0;
     huesnap::Application app(toolkitArgc, argv);
     huesnap::platform::loadUiFonts();
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.endsWith('/')) folder += '/';
     huesnap::TMainForm form(huesnap::platform::createNativeServices(),
-                            QDir::toNativeSeparators(folder));
+                            huesnap::platform::executableFolder());
     form.show();
     form.activateWindow();
     return app.exec();

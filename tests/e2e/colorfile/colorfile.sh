@@ -140,4 +140,15 @@ kill "$READER"
 wait "$READER" 2>/dev/null || true
 wait_until 10 flock -x -n "$CASE/color16.txt" true || fail "the running program still locks the file"
 stop_program
+# 6. A folder whose name is no UTF-8 text: the file beside the program cannot be named, so
+#    the message names the folder as near as it can (U+FFFD for the byte), and no file of
+#    another folder is read.
+CASE="$HUESNAP_X_DIR/caf"$'\xe9'
+mkdir "$CASE"
+printf '%s\n' "${good_lines[@]}" >"$CASE/color16.txt"
+printf '%s\n' "${good_lines[@]}" >"$HUESNAP_X_DIR/color16.txt"
+cd "$HUESNAP_X_DIR"  # a good file in the working folder is not the one beside the program
+run_in "$CASE"
+expect_box "Cannot open file $HUESNAP_X_DIR/caf"$'\xef\xbf\xbd'"/color16.txt."
+stop_program
 echo "PASS"
