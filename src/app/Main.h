@@ -15,8 +15,8 @@
 
 #include "ColorFile.h"
 #include "ComboBox.h"
-#include "FrozenSurface.h"
 #include "Edit.h"
+#include "FrozenSurface.h"
 #include "Image.h"
 #include "Label.h"
 #include "Panel.h"
@@ -118,8 +118,8 @@ public:
     void Image2MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                          int x, int y);
     void Image2MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
-    void Image2MouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                       int x, int y);
+    void Image2MouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                       int y);
     void bCopyClick(QObject* sender);
     void cRClick(QObject* sender);
     void cRDblClick(QObject* sender);
@@ -213,9 +213,9 @@ private:
     QString exeFolder_;
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
-    picking::FrozenSurface surface_;  // the picking surface: the screen as picking began
+    picking::FrozenSurface surface_;     // the picking surface: the screen as picking began
     std::optional<QPoint> eventDevice_;  // exact device position of the move being handled
-    bool surfacePressed_ = false;   // a left press on the surface, awaiting its release
+    bool surfacePressed_ = false;        // a left press on the surface, awaiting its release
     // Minimised while picking, the screen is grabbed again now and then, so that the window
     // restored shows the screen of that moment, not the one from before.
     QTimer minimisedRegrab_;

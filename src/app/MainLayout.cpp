@@ -1,21 +1,21 @@
 // The main window's controls, at the positions and with the settings they are designed with.
 #include <QFont>
 
-#include "Main.h"
 #include "ButtonSkin.h"
 #include "DialogChars.h"
+#include "Main.h"
 #include "Pictures.h"
-#include "UiFont.h"
 #include "SystemColors.h"
+#include "UiFont.h"
 
 namespace huesnap {
 
 namespace {
 
 const QColor kPanelColor(240, 240, 240);
-const QStringList kColorNames = {"aqua",  "black", "blue",   "fuchsia", "gray", "green",
-                                 "lime",  "maroon", "navy",  "olive",   "purple", "red",
-                                 "silver", "teal",  "white", "yellow"};
+const QStringList kColorNames = {"aqua",   "black",  "blue",  "fuchsia", "gray",   "green",
+                                 "lime",   "maroon", "navy",  "olive",   "purple", "red",
+                                 "silver", "teal",   "white", "yellow"};
 
 TImage* titleButton(QWidget* parent, pictures::TitleButton which, int left, const QString& hint) {
     auto* img = new TImage(parent);
