@@ -49,11 +49,13 @@ void TMainForm::buildLayout() {
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     Action1 = new QAction(ActionList1);
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
-    Action1->setShortcutContext(Qt::WindowShortcut);
+    // The main window's keys, also while the named colour list is dropped down (a pop-up of its
+    // own); a modal box in front of the window still keeps them from it.
+    Action1->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Action1);
     Action2 = new QAction(ActionList1);
     Action2->setShortcut(QKeySequence(Qt::Key_F6));
-    Action2->setShortcutContext(Qt::WindowShortcut);
+    Action2->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Action2);
     nameControls();
 }

@@ -237,6 +237,29 @@ TEST_F(ValueFields, TheFocusedFieldShowsItsCaretBlinking) {
     EXPECT_EQ(caretColumn(h), without);
 }
 
+// F6 belongs to the main window: it copies whichever of its parts has the keys, also the
+// named colour list while it is dropped down, but not while the About box holds the program.
+TEST_F(ValueFields, F6CopiesWhileTheListIsOpenButNotOverTheAboutBox) {
+    click(field("cB"));
+    form.cList->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list->windowHandle(), Qt::Key_F6);
+    EXPECT_EQ(clipboard.text(), "192") << "no copy with the list open";
+    EXPECT_EQ(QApplication::activePopupWidget(), list) << "the list stays open";
+    form.cList->hidePopup();
+
+    const int writes = clipboard.writes.size();
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        QTest::keyClick(box->windowHandle(), Qt::Key_F6);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    form.bAboutClick(form.bAbout);
+    EXPECT_EQ(clipboard.writes.size(), writes) << "F6 copied over the About box";
+}
+
 TEST_F(ValueFields, ARefusedClipboardWriteChangesNothingElse) {
     clipboard.fail = true;
     TEdit* b = field("cB");
