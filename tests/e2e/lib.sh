@@ -16,6 +16,18 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program said, and whether it still runs, for whoever reads the CI log.
+  if [[ -n ${APP_PID:-} ]]; then
+    if kill -0 "$APP_PID" 2>/dev/null; then
+      echo "(the program, pid $APP_PID, still runs)" >&2
+    else
+      echo "(the program, pid $APP_PID, has ended)" >&2
+    fi
+  fi
+  if [[ -n ${E2E_LOG:-} && -s ${E2E_LOG:-} ]]; then
+    echo "--- last lines of $E2E_LOG:" >&2
+    tail -n 20 "$E2E_LOG" >&2
+  fi
   exit 1
 }
 
@@ -34,7 +46,8 @@ wait_until() {
 start_program() {
   local bin=$HUESNAP_BIN
   if [[ -n ${1:-} ]]; then bin="$1/huesnap"; fi
-  "$bin" </dev/null >"${E2E_LOG:-/dev/null}" 2>&1 &
+  E2E_LOG=${E2E_LOG:-$HUESNAP_X_DIR/program.log}
+  "$bin" </dev/null >>"$E2E_LOG" 2>&1 &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")
 }
