@@ -187,7 +187,7 @@ private:
                          const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);
     TColor readSurfacePixel(int x, int y) const;
-    bool insideClientArea(int x, int y) const;
+    bool insideClientArea(int x, int y, QPoint pixel) const;
     QPoint surfacePixelOf(int x, int y) const;
     std::optional<QPoint> exactPointer() const;
 

@@ -79,18 +79,20 @@ TColor TMainForm::readSurfacePixel(int x, int y) const {
     // Only the client area is this window's drawing surface, and the panel, a window of its
     // own, is no part of it: a read beyond a restored window or over the panel (possible
     // only while a press on the surface holds the mouse) fails.
-    if (!insideClientArea(x, y) || OwnForm->geometry().contains(x, y)) return kFailedColor;
-    return surface_.colorAt(surfacePixelOf(x, y));
+    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
+    const QPoint pixel = surfacePixelOf(x, y);
+    if (!insideClientArea(x, y, pixel)) return kFailedColor;
+    return surface_.colorAt(pixel);
 }
 
-// Judged in device pixels: on a scaled screen the last device pixel of a row may be reported
-// as the logical position just past the window's edge.
-bool TMainForm::insideClientArea(int x, int y) const {
+// Judged in device pixels (`pixel`, the frozen image's pixel under x, y): on a scaled screen
+// the last device pixel of a row may be reported as the logical position just past the edge.
+bool TMainForm::insideClientArea(int x, int y, QPoint pixel) const {
     if (surface_.isNull()) return rect().contains(x, y);
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     const QRect client(surface_.pixelOfLogical(origin),
                        surface_.pixelOfLogical(origin + QPoint(width(), height())) - QPoint(1, 1));
-    return client.contains(surfacePixelOf(x, y));
+    return client.contains(pixel);
 }
 
 // The frozen image's pixel under client position x, y: the exact device pixel of the
@@ -153,7 +155,7 @@ void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
     surfacePressed_ = false;
     const QPoint p = e->position().toPoint();
     eventDevice_ = exactPointer();
-    const bool inside = insideClientArea(p.x(), p.y());
+    const bool inside = insideClientArea(p.x(), p.y(), surfacePixelOf(p.x(), p.y()));
     eventDevice_.reset();
     if (inside) FormClick(this);
 }
