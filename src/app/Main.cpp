@@ -19,7 +19,8 @@ TMainForm* MainForm = nullptr;
 TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
-      exeFolder_(std::move(exeFolder)) {
+      exeFolder_(std::move(exeFolder)),
+      picking_(*services_.screen, services_.pointer.get(), [this] { return screen(); }) {
     MainForm = this;
     setObjectName("MainForm");
     setWindowTitle(applicationTitle());
@@ -50,24 +51,13 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate(QObject*) {
     FZoom = 2;
-    FCopyEdit = cR;
+    fields_->makeCurrent(cR);
     LoadColorTable();
 }
 
 void TMainForm::HandleException(const std::exception& error) {
     reportException(*services_.errorBox, isVisible() ? this : nullptr, error);
 }
-
-std::array<TEdit*, 10> TMainForm::valueFields() const {
-    return {cR, cG, cB, cH, cS, cL, cHTML, cDelphi, cVC, cVB};
-}
-
-namespace {
-// Laying out a field's text is most of a readout's cost; an unchanged text needs none.
-void setFieldText(TEdit* field, const QString& text) {
-    if (field->text() != text) field->setText(text);
-}
-}  // namespace
 
 void TMainForm::ShowColor(TColor color) {
     if (hasHighByte(color)) {
@@ -76,20 +66,11 @@ void TMainForm::ShowColor(TColor color) {
         cBox->setColor(QColor(redOf(color), greenOf(color), blueOf(color)));
     }
     const ReadoutTexts t = readoutOf(color);
-    setFieldText(cR, QString::fromStdString(t.r));
-    setFieldText(cG, QString::fromStdString(t.g));
-    setFieldText(cB, QString::fromStdString(t.b));
-    setFieldText(cH, QString::fromStdString(t.h));
-    setFieldText(cS, QString::fromStdString(t.s));
-    setFieldText(cL, QString::fromStdString(t.l));
     FHtmlText = QString::fromStdString(t.html);
     FDelphiText = QString::fromStdString(t.delphi);
     FCppText = QString::fromStdString(t.cpp);
     FVBText = QString::fromStdString(t.vb);
-    setFieldText(cHTML, FHtmlText);
-    setFieldText(cDelphi, FDelphiText);
-    setFieldText(cVC, FCppText);
-    setFieldText(cVB, FVBText);
+    fields_->show(t);
 }
 
 // --- Window position, size and state ----------------------------------------------------

@@ -6,26 +6,27 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "ColorFile.h"
 #include "ComboBox.h"
 #include "Edit.h"
-#include "FrozenSurface.h"
 #include "Image.h"
 #include "Label.h"
 #include "Panel.h"
+#include "PickingSession.h"
 #include "Platform.h"
 #include "Shape.h"
 #include "Swatch.h"
 #include "TColor.h"
 #include "TransBtn.h"
 #include "UpDown.h"
+#include "ValueFields.h"
 
 namespace huesnap {
 
@@ -148,7 +149,7 @@ public:
     // --- For tests and benchmarks -----------------------------------------------------
     const platform::Services& services() const { return services_; }
     const ColorTable& colorTable() const { return FColorTable; }
-    TEdit* copyEdit() const { return FCopyEdit; }
+    TEdit* copyEdit() const { return fields_->current(); }
     int zoom() const { return FZoom; }
     QPoint pickPosition() const { return {FPickX, FPickY}; }
     QPoint zoomPosition() const { return {FZoomX, FZoomY}; }
@@ -159,9 +160,9 @@ public:
     QString delphiText() const { return FDelphiText; }
     QString vbText() const { return FVBText; }
     QString cppText() const { return FCppText; }
-    const QImage& frozenScreen() const { return surface_.image(); }
+    const QImage& frozenScreen() const { return picking_.image(); }
     QString exeFolder() const { return exeFolder_; }
-    std::array<TEdit*, 10> valueFields() const;
+    const std::array<TEdit*, fields::kFieldCount>& valueFields() const { return fields_->all(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -172,8 +173,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Grabs the window's screen; true when the grab gave an image.
-    bool freezeScreen();
     void keepOnScreen();
     void buildLayout();
     void buildTitleBar();
@@ -183,13 +182,9 @@ private:
     void nameControls();
     // Roll the window up or down: normal state, full width, the given height.
     void rollTo(int height, TImage* shown, TImage* hidden);
-    TEdit* addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth, int fieldWidth,
-                         const QString& text);
     TLabel* addLabel(const QString& caption, const QRect& geometry);
-    TColor readSurfacePixel(int x, int y) const;
-    bool insideClientArea(int x, int y, QPoint pixel) const;
-    QPoint surfacePixelOf(int x, int y) const;
-    std::optional<QPoint> exactPointer() const;
+    // Where the window and its panel stand, for the picking session's hit tests.
+    picking::WindowGeometry pickingGeometry() const;
 
     // --- Private state, in declaration order ----------------------------------------
     std::int32_t FPickX = 0;
@@ -205,7 +200,6 @@ private:
     QString FCppText;
     bool FDragging = false;
     bool FAnchorPending = false;
-    TEdit* FCopyEdit = nullptr;
     ColorTable FColorTable{};
 
     // --- Realisation on Qt ----------------------------------------------------------
@@ -213,12 +207,8 @@ private:
     QString exeFolder_;
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
-    picking::FrozenSurface surface_;     // the picking surface: the screen as picking began
-    std::optional<QPoint> eventDevice_;  // exact device position of the move being handled
-    bool surfacePressed_ = false;        // a left press on the surface, awaiting its release
-    // Minimised while picking, the screen is grabbed again now and then, so that the window
-    // restored shows the screen of that moment, not the one from before.
-    QTimer minimisedRegrab_;
+    picking::PickingSession picking_;  // the screen frozen as picking began, and its input
+    std::unique_ptr<fields::ValueFields> fields_;  // the ten value fields and the current one
 };
 
 // The one main window, from its construction until the program ends.

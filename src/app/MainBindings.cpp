@@ -39,11 +39,7 @@ void TMainForm::bindHandlers() {
 
     connect(Action1, &QAction::triggered, this, [this] { bStartClick(Action1); });
     connect(Action2, &QAction::triggered, this, [this] { bCopyClick(Action2); });
-
-    minimisedRegrab_.setInterval(250);
-    connect(&minimisedRegrab_, &QTimer::timeout, this, [this] {
-        if (freezeScreen()) update();
-    });
+    connect(&picking_, &picking::PickingSession::surfaceChanged, this, [this] { update(); });
 }
 
 }  // namespace huesnap

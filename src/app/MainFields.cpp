@@ -1,19 +1,14 @@
 // Value fields, the copy command and the named colours.
 #include "ColorFile.h"
-#include "CopyCommand.h"
 #include "Main.h"
 
 namespace huesnap {
 
-void TMainForm::cRClick(QObject* sender) {
-    if (auto* field = qobject_cast<TEdit*>(sender)) FCopyEdit = field;
-}
+void TMainForm::cRClick(QObject* sender) { fields_->makeCurrent(sender); }
 
-void TMainForm::cRDblClick(QObject* sender) {
-    if (auto* field = qobject_cast<TEdit*>(sender)) copyWholeText(*field, *services_.clipboard);
-}
+void TMainForm::cRDblClick(QObject* sender) { fields_->copy(sender, *services_.clipboard); }
 
-void TMainForm::bCopyClick(QObject*) { copyWholeText(*FCopyEdit, *services_.clipboard); }
+void TMainForm::bCopyClick(QObject*) { fields_->copyCurrent(*services_.clipboard); }
 
 void TMainForm::cListClick(QObject*) {
     const int index = cList->ItemIndex();

@@ -98,27 +98,7 @@ void TMainForm::nameControls() {
     Panel4->setObjectName(QStringLiteral("Panel4"));
     numZoom->setObjectName(QStringLiteral("numZoom"));
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    cR->setObjectName(QStringLiteral("cR"));
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    cG->setObjectName(QStringLiteral("cG"));
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    cB->setObjectName(QStringLiteral("cB"));
-    Panel8->setObjectName(QStringLiteral("Panel8"));
-    cHTML->setObjectName(QStringLiteral("cHTML"));
-    Panel9->setObjectName(QStringLiteral("Panel9"));
-    cDelphi->setObjectName(QStringLiteral("cDelphi"));
-    Panel10->setObjectName(QStringLiteral("Panel10"));
-    cVB->setObjectName(QStringLiteral("cVB"));
     cList->setObjectName(QStringLiteral("cList"));
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    cVC->setObjectName(QStringLiteral("cVC"));
-    Panel11->setObjectName(QStringLiteral("Panel11"));
-    cH->setObjectName(QStringLiteral("cH"));
-    Panel12->setObjectName(QStringLiteral("Panel12"));
-    cS->setObjectName(QStringLiteral("cS"));
-    Panel13->setObjectName(QStringLiteral("Panel13"));
-    cL->setObjectName(QStringLiteral("cL"));
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     Action1->setObjectName(QStringLiteral("Action1"));
     Action2->setObjectName(QStringLiteral("Action2"));
@@ -205,38 +185,35 @@ void TMainForm::buildBody() {
     UpDown1->setAssociate(numZoom);
 }
 
-TEdit* TMainForm::addValueField(TPanel*& frame, const QPoint& framePos, int frameWidth,
-                                int fieldWidth, const QString& text) {
-    frame = new TPanel(Panel3);
-    frame->setGeometry(framePos.x(), framePos.y(), frameWidth, 16);
-    frame->setLoweredBevel(true);
-    auto* field = new TEdit(text, frame);
-    field->setGeometry(1, 1, fieldWidth, 13);
-    // Hex and decimal digits need no text shaper; without it a readout costs half as much.
-    QFont font = uiFont();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    field->setFont(font);
-    return field;
-}
-
 void TMainForm::buildValueFields() {
-    cR = addValueField(Panel5, {29, 155}, 28, 25, "16");
-    cG = addValueField(Panel6, {29, 171}, 28, 25, "116");
-    cB = addValueField(Panel7, {29, 187}, 28, 25, "192");
-    cHTML = addValueField(Panel8, {50, 246}, 63, 60, "#1074C0");
-    cDelphi = addValueField(Panel9, {50, 265}, 63, 60, "$00C07410");
-    cVB = addValueField(Panel10, {34, 303}, 79, 76, "&H00C07410&");
-
     cList = new TComboBox(Panel3);
     cList->setGeometry(13, 221, 101, 21);
     cList->addItems(kColorNames);  // already in sorted order
     cList->setCurrentIndex(-1);
     cList->setEditText(QString());
 
-    cVC = addValueField(Panel1, {39, 284}, 74, 71, "0xC07410");
-    cH = addValueField(Panel11, {78, 155}, 25, 22, "57");
-    cS = addValueField(Panel12, {78, 171}, 25, 22, "85");
-    cL = addValueField(Panel13, {78, 187}, 25, 22, "41");
+    fields_ = std::make_unique<fields::ValueFields>(Panel3);
+    using fields::Field;
+    cR = fields_->field(Field::R);
+    cG = fields_->field(Field::G);
+    cB = fields_->field(Field::B);
+    cH = fields_->field(Field::H);
+    cS = fields_->field(Field::S);
+    cL = fields_->field(Field::L);
+    cHTML = fields_->field(Field::Html);
+    cDelphi = fields_->field(Field::Delphi);
+    cVC = fields_->field(Field::Cpp);
+    cVB = fields_->field(Field::VB);
+    Panel5 = fields_->frame(Field::R);
+    Panel6 = fields_->frame(Field::G);
+    Panel7 = fields_->frame(Field::B);
+    Panel8 = fields_->frame(Field::Html);
+    Panel9 = fields_->frame(Field::Delphi);
+    Panel10 = fields_->frame(Field::VB);
+    Panel1 = fields_->frame(Field::Cpp);
+    Panel11 = fields_->frame(Field::H);
+    Panel12 = fields_->frame(Field::S);
+    Panel13 = fields_->frame(Field::L);
 
     // Tab order of the body: zoom box, then the frames in their designed order.
     QWidget* order[] = {numZoom, cR, cG, cB, cHTML, cDelphi, cVB, cList, cVC, cH, cS, cL};

@@ -1,5 +1,6 @@
 // Picking mode and the magnifier: the handlers, and the window's own surface that shows
-// the screen frozen at the start of picking.
+// the screen frozen at the start of picking. The session does the work; this file feeds it
+// the window's geometry and events.
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,14 +12,8 @@
 
 namespace huesnap {
 
-bool TMainForm::freezeScreen() {
-    QScreen* target = screen();
-    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    platform::ScreenImage shot = services_.screen->grab(target);
-    if (shot.image.isNull()) return false;
-    surface_.freeze(std::move(shot), screenOrigin,
-                    target != nullptr ? target->devicePixelRatio() : devicePixelRatioF());
-    return true;
+picking::WindowGeometry TMainForm::pickingGeometry() const {
+    return {mapToGlobal(QPoint(0, 0)), size(), OwnForm->geometry()};
 }
 
 void TMainForm::bStartClick(QObject*) {
@@ -26,7 +21,7 @@ void TMainForm::bStartClick(QObject*) {
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
     // The screen as it is now becomes the picking surface (none when the grab fails: every
     // read then fails).
-    if (!freezeScreen()) surface_.clear();
+    picking_.start();
     // Inside the maximised window the panel stands where the window stood on that screen,
     // also on a screen whose corner is not the desktop's origin.
     OwnForm->move(OwnForm->x(), Top() - screenOrigin.y());
@@ -41,7 +36,7 @@ void TMainForm::FormMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
     FPickX = x;
     FPickY = y;
     ShowZoom(x, y);
-    ShowColor(readSurfacePixel(FPickX, FPickY));
+    ShowColor(picking_.colorUnder({FPickX, FPickY}, pickingGeometry()));
 }
 
 void TMainForm::FormClick(QObject*) {
@@ -51,12 +46,13 @@ void TMainForm::FormClick(QObject*) {
     bStart->OnClick = [this](QObject* sender) { bStartClick(sender); };
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
     // The panel covers the whole window again: nothing shows the frozen screen any more.
-    surface_.clear();
+    picking_.end();
 }
 
 void TMainForm::ShowZoom(int x, int y) {
     const int c = magnifier::radius(FZoom);
-    magnifier::magnify(surface_.image(), surfacePixelOf(x, y), c, imgZoom->canvas());
+    magnifier::magnify(picking_.image(), picking_.pixelUnder({x, y}, pickingGeometry()), c,
+                       imgZoom->canvas());
     imgZoom->changed();
 }
 
@@ -75,89 +71,33 @@ void TMainForm::UpDown1Click(QObject*, TUpDown::Button) { FZoom = UpDown1->Posit
 
 // --- The window's own surface ----------------------------------------------------------
 
-TColor TMainForm::readSurfacePixel(int x, int y) const {
-    // Only the client area is this window's drawing surface, and the panel, a window of its
-    // own, is no part of it: a read beyond a restored window or over the panel (possible
-    // only while a press on the surface holds the mouse) fails.
-    if (OwnForm->geometry().contains(x, y)) return kFailedColor;
-    const QPoint pixel = surfacePixelOf(x, y);
-    if (!insideClientArea(x, y, pixel)) return kFailedColor;
-    return surface_.colorAt(pixel);
-}
-
-// Judged in device pixels (`pixel`, the frozen image's pixel under x, y): on a scaled screen
-// the last device pixel of a row may be reported as the logical position just past the edge.
-bool TMainForm::insideClientArea(int x, int y, QPoint pixel) const {
-    if (surface_.isNull()) return rect().contains(x, y);
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const QRect client(surface_.pixelOfLogical(origin),
-                       surface_.pixelOfLogical(origin + QPoint(width(), height())) - QPoint(1, 1));
-    return client.contains(pixel);
-}
-
-// The frozen image's pixel under client position x, y: the exact device pixel of the
-// move being handled where the platform told us one that fits, else Qt's rounded one.
-QPoint TMainForm::surfacePixelOf(int x, int y) const {
-    const QPoint global = mapToGlobal(QPoint(x, y));
-    if (eventDevice_ && surface_.agrees(*eventDevice_, global)) {
-        return surface_.pixelOfDevice(*eventDevice_);
-    }
-    return surface_.pixelOfLogical(global);
-}
-
-std::optional<QPoint> TMainForm::exactPointer() const {
-    // At ratio 1 Qt's positions are exact; the query costs a round trip to the server.
-    if (surface_.isNull() || surface_.devicePixelRatio() == 1.0 || !services_.pointer) {
-        return std::nullopt;
-    }
-    return services_.pointer->devicePosition();
-}
-
 void TMainForm::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange) return;
-    // The first grab waits a moment, for the window to have left the screen.
-    if (isMinimized() && !surface_.isNull()) {
-        minimisedRegrab_.start();
-    } else {
-        minimisedRegrab_.stop();
-    }
+    if (e->type() == QEvent::WindowStateChange) picking_.setMinimised(isMinimized());
 }
 
 void TMainForm::paintEvent(QPaintEvent* e) {
-    if (surface_.isNull()) return;  // no background of its own, ever
+    if (!picking_.hasSurface()) return;  // no background of its own, ever
     QPainter p(this);
-    surface_.paint(p, e->rect(), mapToGlobal(QPoint(0, 0)));
+    picking_.paint(p, e->rect(), pickingGeometry());
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    // The toolkit keeps the mouse for the window while any button pressed on it is held, but
-    // only a left press on the surface holds it here: with another button held, a move off
-    // the window's own surface (onto the panel, or beyond a restored window) is not its own.
-    // Without a button held, moves come only from the surface (the last device pixel of a
-    // scaled screen may round to just past the window's edge).
-    const bool heldByAnother = e->buttons() != Qt::NoButton && !surfacePressed_;
-    if (heldByAnother && (!rect().contains(p) || OwnForm->geometry().contains(p))) return;
-    eventDevice_ = exactPointer();
+    if (!picking_.takesMove(p, e->buttons(), pickingGeometry())) return;
+    picking_.pointerMoved({p, picking_.exactPointer()});
     FormMouseMove(this, e->modifiers(), p.x(), p.y());
-    eventDevice_.reset();
+    picking_.moveHandled();
 }
 
-void TMainForm::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) surfacePressed_ = true;
-}
+void TMainForm::mousePressEvent(QMouseEvent* e) { picking_.pressed(e->button()); }
 
-// A click: a left press on the surface and its release anywhere inside the window; the
-// window keeps the mouse from the press, so drags onto the panel end here too.
+// A click: a left press on the surface and its release anywhere inside the window.
 void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !surfacePressed_) return;
-    surfacePressed_ = false;
     const QPoint p = e->position().toPoint();
-    eventDevice_ = exactPointer();
-    const bool inside = insideClientArea(p.x(), p.y(), surfacePixelOf(p.x(), p.y()));
-    eventDevice_.reset();
-    if (inside) FormClick(this);
+    if (picking_.releaseClicks(e->button(), {p, picking_.exactPointer()}, pickingGeometry())) {
+        FormClick(this);
+    }
 }
 
 }  // namespace huesnap

@@ -37,8 +37,8 @@ constexpr int kFullHeight = 462;
 void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
     // Picking, the window leaves the screen-sized state; what it then shows of its own
     // surface is what the screen showed at its place: the panel, as it stands now.
-    if (!surface_.isNull() && WindowState() == TWindowState::wsMaximized) {
-        surface_.overlay(OwnForm->grab().toImage(), mapToGlobal(OwnForm->pos()));
+    if (picking_.hasSurface() && WindowState() == TWindowState::wsMaximized) {
+        picking_.keepPicture(OwnForm->grab().toImage(), mapToGlobal(OwnForm->pos()));
     }
     SetWindowState(TWindowState::wsNormal);
     SetWidth(kWindowWidth);

@@ -1,0 +1,136 @@
+#include "PickingSession.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace huesnap::picking {
+
+namespace {
+constexpr int kRegrabMs = 250;  // the first grab also waits, for the window to leave the screen
+}
+
+PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::PointerLocator* pointer,
+                               ScreenOfWindow screenOfWindow, QObject* parent)
+    : QObject(parent),
+      grabber_(grabber),
+      pointer_(pointer),
+      screenOfWindow_(std::move(screenOfWindow)) {
+    regrab_.setInterval(kRegrabMs);
+    connect(&regrab_, &QTimer::timeout, this, [this] {
+        if (grabInto()) emit surfaceChanged();
+    });
+}
+
+// --- Start and end ----------------------------------------------------------------------
+
+void PickingSession::start() {
+    if (!grabInto()) startFailed();
+}
+
+void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
+    surface_.freeze(std::move(shot), screenOrigin, dpr);
+}
+
+void PickingSession::startFailed() { surface_.clear(); }
+
+void PickingSession::end() {
+    surface_.clear();
+    // Nothing is left to refresh.
+    regrab_.stop();
+}
+
+bool PickingSession::grabInto() {
+    QScreen* target = screenOfWindow_ ? screenOfWindow_() : nullptr;
+    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
+    platform::ScreenImage shot = grabber_.grab(target);
+    if (shot.image.isNull()) return false;
+    startWith(std::move(shot), screenOrigin,
+              target != nullptr ? target->devicePixelRatio() : qGuiApp->devicePixelRatio());
+    return true;
+}
+
+void PickingSession::keepPicture(QImage picture, QPoint topLeft) {
+    surface_.overlay(std::move(picture), topLeft);
+}
+
+void PickingSession::setMinimised(bool minimised) {
+    if (minimised && hasSurface()) {
+        regrab_.start();
+    } else {
+        regrab_.stop();
+    }
+}
+
+// --- Pointer input ----------------------------------------------------------------------
+
+std::optional<QPoint> PickingSession::exactPointer() const {
+    // At ratio 1 Qt's positions are exact; the query costs a round trip to the server.
+    if (!hasSurface() || surface_.devicePixelRatio() == 1.0 || pointer_ == nullptr) {
+        return std::nullopt;
+    }
+    return pointer_->devicePosition();
+}
+
+// The toolkit keeps the mouse for the window while any button pressed on it is held, but only
+// a left press on the surface holds it here: with another button held, a move off the
+// window's own surface (onto the panel, or beyond a restored window) is not its own. Without
+// a button held, moves come only from the surface (the last device pixel of a scaled screen
+// may round to just past the window's edge).
+bool PickingSession::takesMove(QPoint client, Qt::MouseButtons held,
+                               const WindowGeometry& window) const {
+    const bool heldByAnother = held != Qt::NoButton && !pressed_;
+    if (!heldByAnother) return true;
+    return QRect(QPoint(), window.size).contains(client) && !window.panel.contains(client);
+}
+
+void PickingSession::pressed(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) pressed_ = true;
+}
+
+// The window keeps the mouse from the press, so drags onto the panel end here too.
+bool PickingSession::releaseClicks(Qt::MouseButton button, PointerAt at,
+                                   const WindowGeometry& window) {
+    if (button != Qt::LeftButton || !pressed_) return false;
+    pressed_ = false;
+    pointerMoved(at);
+    const bool inside = insideClientArea(at.client, pixelUnder(at.client, window), window);
+    moveHandled();
+    return inside;
+}
+
+// --- Hit tests --------------------------------------------------------------------------
+
+QPoint PickingSession::pixelUnder(QPoint client, const WindowGeometry& window) const {
+    const QPoint global = window.origin + client;
+    if (move_ && move_->client == client && move_->device &&
+        surface_.agrees(*move_->device, global)) {
+        return surface_.pixelOfDevice(*move_->device);
+    }
+    return surface_.pixelOfLogical(global);
+}
+
+bool PickingSession::insideClientArea(QPoint client, QPoint pixel,
+                                      const WindowGeometry& window) const {
+    if (!hasSurface()) return QRect(QPoint(), window.size).contains(client);
+    const QPoint corner(window.size.width(), window.size.height());
+    const QRect area(surface_.pixelOfLogical(window.origin),
+                     surface_.pixelOfLogical(window.origin + corner) - QPoint(1, 1));
+    return area.contains(pixel);
+}
+
+TColor PickingSession::colorUnder(QPoint client, const WindowGeometry& window) const {
+    // Only the client area is the window's drawing surface, and the panel, a window of its
+    // own, is no part of it: a read beyond a restored window or over the panel (possible only
+    // while a press on the surface holds the mouse) fails.
+    if (window.panel.contains(client)) return kFailedColor;
+    const QPoint pixel = pixelUnder(client, window);
+    if (!insideClientArea(client, pixel, window)) return kFailedColor;
+    return surface_.colorAt(pixel);
+}
+
+void PickingSession::paint(QPainter& painter, const QRect& exposed,
+                           const WindowGeometry& window) const {
+    surface_.paint(painter, exposed, window.origin);
+}
+
+}  // namespace huesnap::picking

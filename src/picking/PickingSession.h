@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "FrozenSurface.h"
+#include "Platform.h"
+#include "TColor.h"
+
+class QPainter;
+class QScreen;
+
+namespace huesnap::picking {
+
+// Where the picking window and its control panel stand, in logical pixels: all that the
+// hit tests need to know of the window.
+struct WindowGeometry {
+    QPoint origin;  // the desktop position of the window's client point (0, 0)
+    QSize size;     // the client area's size
+    QRect panel;    // the panel, in client coordinates
+};
+
+// A pointer position as one event reports it: `client` as the toolkit rounds it, in the
+// window's client coordinates, and the exact device position where the platform told one.
+struct PointerAt {
+    QPoint client;
+    std::optional<QPoint> device;
+};
+
+// One picking session: the screen frozen when picking began, shown on the window's own
+// surface and read by pixel reads and the magnifier; the re-grab while the window is
+// minimised; the left press that holds the mouse; and the hit tests, judged in device
+// pixels of the frozen image.
+//
+// The session starts from an image (`startWith`) or from a failed grab (`startFailed`);
+// `start` grabs and calls one of them, so a grab answered later can call them itself.
+class PickingSession : public QObject {
+    Q_OBJECT
+public:
+    // The window's screen now, asked at each grab; null when it has none.
+    using ScreenOfWindow = std::function<QScreen*()>;
+
+    // `pointer` may be null: positions are then Qt's rounded ones.
+    PickingSession(platform::ScreenGrabber& grabber, platform::PointerLocator* pointer,
+                   ScreenOfWindow screenOfWindow, QObject* parent = nullptr);
+
+    // --- Start and end ------------------------------------------------------------------
+    // Grabs the window's screen for the picking surface.
+    void start();
+    // The picking surface is `shot` of the screen whose top-left desktop corner is
+    // `screenOrigin`, at device pixel ratio `dpr`.
+    void startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr);
+    // No image: nothing shows on the surface and every read fails.
+    void startFailed();
+    // Picking is over: nothing shows the frozen screen any more.
+    void end();
+
+    bool hasSurface() const { return !surface_.isNull(); }
+    const FrozenSurface& surface() const { return surface_; }
+    const QImage& image() const { return surface_.image(); }
+
+    // The window left the screen-sized state during picking: what it shows of its own
+    // surface from now on keeps `picture` (the panel) at the desktop position `topLeft`.
+    void keepPicture(QImage picture, QPoint topLeft);
+
+    // Minimised while picking, the screen is grabbed again now and then, so that the window
+    // restored shows the screen of that moment; `surfaceChanged` follows each new image.
+    void setMinimised(bool minimised);
+    bool regrabbing() const { return regrab_.isActive(); }
+
+    // --- Pointer input ------------------------------------------------------------------
+    // The pointer's exact device position, asked only where Qt's rounded one may be wrong.
+    std::optional<QPoint> exactPointer() const;
+
+    // Whether a move to `client`, with `held` buttons down, is the surface's own.
+    bool takesMove(QPoint client, Qt::MouseButtons held, const WindowGeometry& window) const;
+    // The pointer moved to `at`: pixel lookups of `at.client` use its device position until
+    // `moveHandled`.
+    void pointerMoved(PointerAt at) { move_ = at; }
+    void moveHandled() { move_.reset(); }
+
+    void pressed(Qt::MouseButton button);
+    bool surfacePressed() const { return pressed_; }
+    // A release of `button` at `at`: true when it completes a click on the surface, a left
+    // press there and its release anywhere inside the client area.
+    bool releaseClicks(Qt::MouseButton button, PointerAt at, const WindowGeometry& window);
+
+    // --- Hit tests, client coordinates --------------------------------------------------
+    // The frozen image's pixel under `client`: the exact device pixel of the move being
+    // handled where it fits `client`, else Qt's rounded one.
+    QPoint pixelUnder(QPoint client, const WindowGeometry& window) const;
+    // Whether image pixel `pixel` lies inside the client area. Judged in device pixels: on a
+    // scaled screen the last device pixel of a row may be reported as the logical position
+    // just past the edge.
+    bool insideClientArea(QPoint client, QPoint pixel, const WindowGeometry& window) const;
+    // The colour under `client`; kFailedColor over the panel, beyond the client area and
+    // without a surface.
+    TColor colorUnder(QPoint client, const WindowGeometry& window) const;
+
+    // Paints the surface under `exposed` (client coordinates) pixel for pixel.
+    void paint(QPainter& painter, const QRect& exposed, const WindowGeometry& window) const;
+
+signals:
+    // A new image replaced the surface: the window shows it at its next paint.
+    void surfaceChanged();
+
+private:
+    // Grabs the window's screen into the surface; false, the surface unchanged, on failure.
+    bool grabInto();
+
+    platform::ScreenGrabber& grabber_;
+    platform::PointerLocator* pointer_;
+    ScreenOfWindow screenOfWindow_;
+    FrozenSurface surface_;
+    std::optional<PointerAt> move_;  // the move being handled
+    bool pressed_ = false;           // a left press on the surface, awaiting its release
+    QTimer regrab_;
+};
+
+}  // namespace huesnap::picking
