@@ -53,6 +53,9 @@ if(WIN32)
 else()
   install(TARGETS huesnap RUNTIME DESTINATION ${HUESNAP_INSTALL_APPDIR})
   install(FILES ${HUESNAP_DIST}/color16.txt DESTINATION ${HUESNAP_INSTALL_APPDIR})
+  if(TARGET huesnap_clipboard_holder)
+    install(TARGETS huesnap_clipboard_holder RUNTIME DESTINATION ${HUESNAP_INSTALL_APPDIR})
+  endif()
   # The launcher on the PATH is a relative link: the program finds its colour file beside
   # its real executable, which the system reports with the link resolved.
   file(RELATIVE_PATH HUESNAP_LAUNCHER_TARGET /${CMAKE_INSTALL_BINDIR}

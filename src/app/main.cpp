@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "Application.h"
+#include "ClipboardKeeper.h"
 #include "ExecutableFolder.h"
 #include "Fonts.h"
 
@@ -11,9 +12,12 @@ int main(int argc, char** argv) {
     int toolkitArgc = argc > 0 ? 1 : 0;
     huesnap::Application app(toolkitArgc, argv);
     huesnap::platform::loadUiFonts();
-    huesnap::TMainForm form(huesnap::platform::createNativeServices(),
-                            huesnap::platform::executableFolder());
+    const QString folder = huesnap::platform::executableFolder();
+    huesnap::TMainForm form(huesnap::platform::createNativeServices(), folder);
     form.show();
     form.activateWindow();
-    return app.exec();
+    const int status = app.exec();
+    // However the window was closed, a copied colour can still be pasted afterwards.
+    huesnap::platform::keepCopiedTextAfterExit(folder);
+    return status;
 }

@@ -17,6 +17,7 @@ cmake --install "$build" --prefix "$prefix" >"$HUESNAP_X_DIR/install.log" || {
 [[ $(readlink "$prefix/bin/huesnap") == ../lib/huesnap/huesnap ]] ||
   fail "the launcher points at $(readlink "$prefix/bin/huesnap")"
 [[ -x $prefix/lib/huesnap/huesnap ]] || fail "no program in lib/huesnap"
+[[ -x $prefix/lib/huesnap/huesnap-clipboard-holder ]] || fail "no clipboard holder beside the program"
 cmp -s "$prefix/lib/huesnap/color16.txt" "$HUESNAP_ROOT/dist/color16.txt" ||
   fail "the colour file is not beside the program"
 [[ -f $prefix/share/applications/$id.desktop ]] || fail "no desktop entry"

@@ -1,0 +1,8 @@
+#include "ClipboardKeeper.h"
+
+namespace huesnap::platform {
+
+// The system keeps the clipboard's text after the program ends.
+void keepCopiedTextAfterExit(const QString&) {}
+
+}  // namespace huesnap::platform

@@ -1,0 +1,168 @@
+// Small X11 selection tools for the clipboard end-to-end tests:
+//   selection_tool owner-pid SELECTION   prints the process of the selection's owner (_NET_WM_PID)
+//   selection_tool manager [refuse]      a clipboard manager: saves the CLIPBOARD when asked to
+//                                        (SAVE_TARGETS), prints "saved <text>", and serves it once
+//                                        the owner lets it go; "refuse" answers every save with
+//                                        a failure.
+#include <poll.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+xcb_connection_t* c = nullptr;
+xcb_window_t root = XCB_NONE;
+
+xcb_atom_t atom(const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    std::free(r);
+    return a;
+}
+
+xcb_window_t ownerOf(xcb_atom_t selection) {
+    xcb_get_selection_owner_reply_t* r =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const xcb_window_t w = r ? r->owner : XCB_NONE;
+    std::free(r);
+    return w;
+}
+
+int ownerPid(const char* selection) {
+    const xcb_window_t w = ownerOf(atom(selection));
+    if (w == XCB_NONE) return 1;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool found = r && xcb_get_property_value_length(r) == 4;
+    if (found) std::printf("%u\n", *static_cast<uint32_t*>(xcb_get_property_value(r)));
+    std::free(r);
+    return found ? 0 : 1;
+}
+
+void notify(const xcb_selection_request_event_t& req, xcb_atom_t property) {
+    xcb_selection_notify_event_t n{};
+    n.response_type = XCB_SELECTION_NOTIFY;
+    n.time = req.time;
+    n.requestor = req.requestor;
+    n.selection = req.selection;
+    n.target = req.target;
+    n.property = property;
+    xcb_send_event(c, 0, req.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<char*>(&n));
+    xcb_flush(c);
+}
+
+xcb_timestamp_t now(xcb_window_t w) {
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(c);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const bool property = (e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+        const xcb_timestamp_t t = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+        std::free(e);
+        if (property) return t;
+    }
+    return XCB_CURRENT_TIME;
+}
+
+int manager(bool refuse) {
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    const uint32_t pid = getpid();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                        &pid);
+    const xcb_atom_t managerAtom = atom("CLIPBOARD_MANAGER"), clipboard = atom("CLIPBOARD");
+    const xcb_atom_t saveTargets = atom("SAVE_TARGETS"), utf8 = atom("UTF8_STRING");
+    const xcb_atom_t targets = atom("TARGETS"), savedProperty = atom("_FAKE_MANAGER_SAVED");
+    xcb_set_selection_owner(c, w, managerAtom, now(w));
+    xcb_flush(c);
+
+    xcb_selection_request_event_t saving{};
+    bool waitingForData = false, waitingForRelease = false, serving = false;
+    std::string saved;
+    const int fd = xcb_get_file_descriptor(c);
+    for (;;) {
+        xcb_generic_event_t* e = xcb_poll_for_event(c);
+        if (e == nullptr) {
+            if (xcb_connection_has_error(c)) return 0;
+            // Like the managers of the desktops: the saved text is served once its owner is gone.
+            if (waitingForRelease && ownerOf(clipboard) == XCB_NONE) {
+                xcb_set_selection_owner(c, w, clipboard, now(w));
+                xcb_flush(c);
+                waitingForRelease = false, serving = true;
+                std::printf("serving\n");
+                std::fflush(stdout);
+                continue;
+            }
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 20);
+            continue;
+        }
+        const int type = e->response_type & 0x7F;
+        if (type == XCB_SELECTION_REQUEST) {
+            const auto& req = *reinterpret_cast<xcb_selection_request_event_t*>(e);
+            if (req.selection == managerAtom && req.target == saveTargets && !refuse) {
+                saving = req;
+                waitingForData = true;
+                xcb_convert_selection(c, w, clipboard, utf8, savedProperty, req.time);
+                xcb_flush(c);
+            } else if (req.selection == clipboard && serving && req.target == utf8) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, req.property, utf8, 8,
+                                    saved.size(), saved.data());
+                notify(req, req.property);
+            } else if (req.selection == clipboard && serving && req.target == targets) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, req.property,
+                                    XCB_ATOM_ATOM, 32, 1, &utf8);
+                notify(req, req.property);
+            } else {
+                notify(req, XCB_NONE);
+            }
+        } else if (type == XCB_SELECTION_NOTIFY && waitingForData) {
+            const auto& n = *reinterpret_cast<xcb_selection_notify_event_t*>(e);
+            waitingForData = false;
+            bool ok = false;
+            if (n.property != XCB_NONE) {
+                xcb_get_property_reply_t* r = xcb_get_property_reply(
+                    c,
+                    xcb_get_property(c, 1, w, savedProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536),
+                    nullptr);
+                if (r != nullptr) {
+                    saved.assign(static_cast<char*>(xcb_get_property_value(r)),
+                                 xcb_get_property_value_length(r));
+                    ok = true;
+                }
+                std::free(r);
+            }
+            if (ok) {
+                std::printf("saved %s\n", saved.c_str());
+                std::fflush(stdout);
+                waitingForRelease = true;
+            }
+            notify(saving, ok ? saving.property : XCB_NONE);
+        } else if (type == XCB_SELECTION_CLEAR) {
+            serving = false;
+        }
+        std::free(e);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) return 2;
+    root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (argc == 3 && std::strcmp(argv[1], "owner-pid") == 0) return ownerPid(argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "manager") == 0) {
+        return manager(argc == 3 && std::strcmp(argv[2], "refuse") == 0);
+    }
+    std::fprintf(stderr, "usage: selection_tool owner-pid SELECTION | manager [refuse]\n");
+    return 2;
+}
