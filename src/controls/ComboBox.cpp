@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace huesnap {
 
@@ -28,9 +29,18 @@ bool isNavigationKey(const QKeyEvent* key) {
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::StrongFocus);  // Qt's default would let the wheel take the focus
     // A click in the open list, or an arrow key in the closed box.
     connect(this, &QComboBox::activated, this, [this](int) { fire(OnClick, this); });
     view()->installEventFilter(this);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->accept();  // a wheel passing over the box is nobody's
+    }
 }
 
 // In the open list the arrow keys only move its highlight until Enter; here each step

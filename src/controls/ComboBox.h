@@ -8,7 +8,8 @@ namespace huesnap {
 
 // A drop-down list with an editable text part. OnClick follows each selection the user
 // makes: an item clicked in the dropped-down list, or a step with the arrow keys, in the
-// closed box or in the open list. The text is set first.
+// closed box or in the open list. The text is set first. The wheel steps the closed box
+// only while it has the keyboard focus, and gives it no focus.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool forwarding_ = false;  // a key of the open list is being handed on to it

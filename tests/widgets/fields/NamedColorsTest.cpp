@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 #include "FieldsFixture.h"
 
@@ -158,6 +160,36 @@ TEST_F(ColourList, NoSelectionShowsNothing) {
     form.cListClick(form.cList);
     EXPECT_EQ(form.cR->text(), "16");
     EXPECT_EQ(form.cHTML->text(), "#1074C0");
+}
+
+// Notches of the wheel (down for a positive count) at `at` in `w`, as the system delivers
+// them: through the window, which first hands the focus out by the widgets' policies.
+void wheel(QWidget* w, QPoint at, int notches) {
+    QWheelEvent event(inWindow(w, at), w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(windowOf(w), &event);  // sendEvent would mark it as the program's own
+}
+
+TEST_F(ColourList, TheWheelChangesTheClosedListOnlyWhileItHasTheFocus) {
+    const QPoint text = centreOf(form.cList);  // the edit part
+    const QPoint arrow(form.cList->width() - 4, form.cList->height() / 2);
+    form.cList->setCurrentIndex(3);
+    click(form.cR);
+    ASSERT_FALSE(form.cList->hasFocus());
+    for (const QPoint at : {text, arrow}) wheel(form.cList, at, 1);
+    EXPECT_FALSE(form.cList->hasFocus()) << "the wheel gives no focus";
+    EXPECT_EQ(form.cList->ItemIndex(), 3);
+    EXPECT_EQ(form.cR->text(), "16") << "the readout is untouched";
+
+    click(form.cList);
+    ASSERT_TRUE(form.cList->hasFocus());
+    wheel(form.cList, text, 1);
+    EXPECT_EQ(form.cList->ItemIndex(), 4);
+    expectShowsLine(4);
+    wheel(form.cList, arrow, -1);
+    EXPECT_EQ(form.cList->ItemIndex(), 3);
+    expectShowsLine(3);
 }
 
 TEST(NamedColours, ANameWhoseLineWasNotLoadedShowsBlack) {
