@@ -29,12 +29,18 @@ void PickingSession::start() {
 
 void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
     surface_.freeze(std::move(shot), screenOrigin, dpr);
+    active_ = true;
 }
 
-void PickingSession::startFailed() { surface_.clear(); }
+void PickingSession::startFailed() {
+    surface_.clear();
+    active_ = true;
+}
 
 void PickingSession::end() {
     surface_.clear();
+    active_ = false;
+    pressed_ = false;
     // Nothing is left to refresh.
     regrab_.stop();
 }
@@ -78,13 +84,14 @@ std::optional<QPoint> PickingSession::exactPointer() const {
 // may round to just past the window's edge).
 bool PickingSession::takesMove(QPoint client, Qt::MouseButtons held,
                                const WindowGeometry& window) const {
+    if (!active_) return false;
     const bool heldByAnother = held != Qt::NoButton && !pressed_;
     if (!heldByAnother) return true;
     return QRect(QPoint(), window.size).contains(client) && !window.panel.contains(client);
 }
 
 void PickingSession::pressed(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) pressed_ = true;
+    if (button == Qt::LeftButton && active_) pressed_ = true;
 }
 
 // The window keeps the mouse from the press, so drags onto the panel end here too.

@@ -61,6 +61,8 @@ public:
     // Picking is over: nothing shows the frozen screen any more.
     void end();
 
+    // From a start to its end, with or without an image.
+    bool active() const { return active_; }
     bool hasSurface() const { return !surface_.isNull(); }
     const FrozenSurface& surface() const { return surface_; }
     const QImage& image() const { return surface_.image(); }
@@ -78,13 +80,15 @@ public:
     // The pointer's exact device position, asked only where Qt's rounded one may be wrong.
     std::optional<QPoint> exactPointer() const;
 
-    // Whether a move to `client`, with `held` buttons down, is the surface's own.
+    // Whether a move to `client`, with `held` buttons down, is the surface's own. Outside
+    // picking none is: the toolkit may still deliver moves made before the end.
     bool takesMove(QPoint client, Qt::MouseButtons held, const WindowGeometry& window) const;
     // The pointer moved to `at`: pixel lookups of `at.client` use its device position until
     // `moveHandled`.
     void pointerMoved(PointerAt at) { move_ = at; }
     void moveHandled() { move_.reset(); }
 
+    // A press on the surface; only a left one while picking holds the mouse for it.
     void pressed(Qt::MouseButton button);
     bool surfacePressed() const { return pressed_; }
     // A release of `button` at `at`: true when it completes a click on the surface, a left
@@ -119,6 +123,7 @@ private:
     ScreenOfWindow screenOfWindow_;
     FrozenSurface surface_;
     std::optional<PointerAt> move_;  // the move being handled
+    bool active_ = false;            // between a start and its end
     bool pressed_ = false;           // a left press on the surface, awaiting its release
     QTimer regrab_;
 };

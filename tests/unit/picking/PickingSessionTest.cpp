@@ -179,6 +179,29 @@ TEST_F(Session, WhichMovesAreTheSurfaces) {
     }
 }
 
+// Outside picking no move or click is the surface's, whatever the pointer does; a picking that got
+// no image still samples (and every read fails).
+TEST_F(Session, NoMoveIsTheSurfacesOutsidePicking) {
+    const WindowGeometry window = Screen{1.0, {}}.maximised();
+    const QPoint points[] = {{300, 300}, {700, 100}, {1920, 300}};
+    const auto takesAny = [&](Qt::MouseButtons held) {
+        bool any = false;
+        for (const QPoint p : points) any = session.takesMove(p, held, window) || any;
+        return any;
+    };
+    EXPECT_FALSE(takesAny(Qt::NoButton)) << "before the start";
+    startOn({1.0, {}});
+    session.pressed(Qt::LeftButton);
+    session.end();
+    EXPECT_FALSE(takesAny(Qt::NoButton)) << "after the end";
+    EXPECT_FALSE(takesAny(Qt::LeftButton)) << "after the end, the press held";
+    session.pressed(Qt::LeftButton);
+    EXPECT_FALSE(session.releaseClicks(Qt::LeftButton, {points[0], {}}, window))
+        << "a click after the end";
+    session.startFailed();
+    EXPECT_TRUE(session.takesMove(points[0], Qt::NoButton, window)) << "a picking without image";
+}
+
 TEST_F(Session, AClickIsALeftPressAndAReleaseInsideTheWindow) {
     const Screen screen{2.0, {}};
     startOn(screen);

@@ -282,6 +282,26 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
 }
 
+// The toolkit may deliver moves that the pointer made before the window shrank back after
+// the click that ends picking (a mouse still moving while it clicks): they are not the
+// surface's, and the picked colour stays on display.
+TEST_F(PickingMode, MovesAfterTheEndClickChangeNothing) {
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    click(onScreen(kSurfacePoint));
+    ASSERT_EQ(form().geometry(), kNormal);
+    const QString picked = screenHtml(kSurfacePoint.x(), kSurfacePoint.y());
+    ASSERT_EQ(shownHtml(), picked);
+    const QPoint pickedAt = form().pickPosition();
+    for (const QPoint global : {kSurfacePoint + QPoint(1, 1), QPoint(650, 100), QPoint(700, 30),
+                                QPoint(700, 497), QPoint(779, 100)}) {
+        moveTo(onScreen(global));
+        EXPECT_EQ(shownHtml(), picked) << global.x() << ", " << global.y();
+        EXPECT_FALSE(form().cBox->isNoColor());
+        EXPECT_EQ(form().pickPosition(), pickedAt);
+    }
+}
+
 // Minimised while picking and restored, the window is maximised again and shows the screen
 // of that moment: what the desktop showed meanwhile, not the image from before.
 TEST_F(PickingMode, RestoredFromMinimisedWhilePickingShowsTheScreenOfThatMoment) {
