@@ -49,10 +49,10 @@ configure_file(${HUESNAP_DIST}/linux/${HUESNAP_APP_ID}.metainfo.xml.in
 # --- Install rules.
 if(WIN32)
   install(TARGETS huesnap RUNTIME DESTINATION .)
-  install(FILES ${HUESNAP_DIST}/color16.txt DESTINATION .)
+  install(FILES ${HUESNAP_DIST}/color16.txt ${HUESNAP_HELP_FILES} DESTINATION .)
 else()
   install(TARGETS huesnap RUNTIME DESTINATION ${HUESNAP_INSTALL_APPDIR})
-  install(FILES ${HUESNAP_DIST}/color16.txt DESTINATION ${HUESNAP_INSTALL_APPDIR})
+  install(FILES ${HUESNAP_DIST}/color16.txt ${HUESNAP_HELP_FILES} DESTINATION ${HUESNAP_INSTALL_APPDIR})
   if(TARGET huesnap_clipboard_holder)
     install(TARGETS huesnap_clipboard_holder RUNTIME DESTINATION ${HUESNAP_INSTALL_APPDIR})
   endif()

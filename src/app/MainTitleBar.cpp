@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QUrl>
 
+#include "HelpPage.h"
 #include "Main.h"
 
 namespace huesnap {
@@ -62,7 +63,7 @@ void TMainForm::FormCloseQuery(QObject*, bool& canClose) {
 
 void TMainForm::bHelpClick(QObject*) {
     // Opened by path with the desktop's handler; a failure shows nothing.
-    services_.opener->open(QUrl::fromLocalFile(exeFolder_ + "help.chm"));
+    services_.opener->open(QUrl::fromLocalFile(HelpPage(exeFolder_, *services_.opener)));
 }
 
 }  // namespace huesnap

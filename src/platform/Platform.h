@@ -45,6 +45,8 @@ class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
     virtual bool open(const QUrl& url) = 0;
+    // Whether the desktop has a program for files of this kind, judged by the file's name.
+    virtual bool hasHandlerFor(const QString& filePath) = 0;
 };
 
 class ErrorBox {

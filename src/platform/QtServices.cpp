@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "FileHandlers.h"
 #include "Platform.h"
 
 namespace huesnap::platform {
@@ -40,6 +41,10 @@ bool QtDesktopOpener::open(const QUrl& url) {
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
     // Hands the URL to the desktop's handler as one argument; no shell parses it.
     return QDesktopServices::openUrl(url);
+}
+
+bool QtDesktopOpener::hasHandlerFor(const QString& filePath) {
+    return desktopHasHandlerFor(filePath);
 }
 
 namespace {

@@ -18,6 +18,7 @@ public:
 class QtDesktopOpener : public DesktopOpener {
 public:
     bool open(const QUrl& url) override;
+    bool hasHandlerFor(const QString& filePath) override;
 };
 
 class QtErrorBox : public ErrorBox {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QImage>
 #include <QStringList>
 #include <QUrl>
@@ -43,9 +44,13 @@ class FakeDesktopOpener : public platform::DesktopOpener {
 public:
     std::vector<QUrl> opened;
     bool result = true;
+    QStringList handledSuffixes;  // kinds of file the desktop has a program for
     bool open(const QUrl& url) override {
         opened.push_back(url);
         return result;
+    }
+    bool hasHandlerFor(const QString& filePath) override {
+        return handledSuffixes.contains(QFileInfo(filePath).suffix());
     }
 };
 
