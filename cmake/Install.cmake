@@ -3,7 +3,6 @@
 # all tied by one reverse-DNS id. On Windows: the icon and version resources.
 include(GNUInstallDirs)
 
-set(HUESNAP_APP_ID "example.huesnap.Huesnap")
 set(HUESNAP_RELEASE_DATE "2026-12-24" CACHE STRING "Release date of this version, for the AppStream metainfo")
 set(HUESNAP_INSTALL_APPDIR "lib/huesnap" CACHE STRING
     "Folder, under the prefix, that holds the program and its colour file (not Windows)")

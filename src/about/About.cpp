@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "Pictures.h"
+#include "TitleBar.h"
 #include "UiFont.h"
 #include "Version.h"
 
@@ -60,28 +61,15 @@ void TAboutForm::buildLayout() {
     Panel2->setGeometry(0, 0, kWidth, kHeight);
     Panel2->setColor(Qt::black);  // with its border width of 1: the box's black frame
 
-    Panel1 = new TPanel(Panel2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(1, 1, kWidth - 2, 20);
-
-    iTitleBar = new TImage(Panel1);
-    iTitleBar->setObjectName(QStringLiteral("iTitleBar"));
-    iTitleBar->setGeometry(0, 0, Panel1->width(), Panel1->height());
-    iTitleBar->setPicture(pictures::titleBarGradient(), true);
-
-    iExit = new TImage(Panel1);
-    iExit->setObjectName(QStringLiteral("iExit"));
-    iExit->setGeometry(370, 0, 19, 19);
-    iExit->setPicture(pictures::titleButton(pictures::TitleButton::Exit));
-    iExit->setToolTip(QStringLiteral("Close"));
-
-    lbTitle = new TLabel(QStringLiteral("About"), Panel1);
-    lbTitle->setObjectName(QStringLiteral("lbTitle"));
-    lbTitle->setFont(uiFont(true));
-    lbTitle->setTextColor(Qt::white);
-    lbTitle->setTransparent(true);
+    const TitleBar bar =
+        buildTitleBar(Panel2, {"Panel1", "iTitleBar", "lbTitle"}, QStringLiteral("About"));
+    Panel1 = bar.panel;
+    iTitleBar = bar.gradient;
+    lbTitle = bar.caption;
     lbTitle->move(174, 2);
     lbTitle->autoSize();
+    iExit =
+        addTitleButton(Panel1, pictures::TitleButton::Exit, 370, QStringLiteral("Close"), "iExit");
 
     Panel3 = new TPanel(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -96,8 +84,7 @@ void TAboutForm::buildLayout() {
     Image1->setGeometry(40, 32, 32, 32);
     Image1->setPicture(pictures::appIcon());
 
-    Label2 = bodyLabel(
-        Panel3, QStringLiteral("Huesnap %1.%2").arg(kVersionMajor).arg(kVersionMinor), {104, 38});
+    Label2 = bodyLabel(Panel3, QString::fromLatin1(kTitle), {104, 38});
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(uiFont(true));
     Label2->autoSize();

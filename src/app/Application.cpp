@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "AppInfo.h"
 #include "Main.h"
 #include "Pictures.h"
 #include "Version.h"
@@ -16,7 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("huesnap");
     setApplicationVersion(QString::fromLatin1(kVersion));
     // Ties the windows to their launcher.
-    setDesktopFileName(QStringLiteral("example.huesnap.Huesnap"));
+    setDesktopFileName(QString::fromLatin1(kAppId));
     // What the executable's icon is elsewhere: every window shows it, installed or not.
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon())));
 }

@@ -10,8 +10,6 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-    QString HelpFile;  // empty: the program opens its help itself
 };
 
 }  // namespace huesnap

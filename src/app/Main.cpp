@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "AppInfo.h"
 #include "DialogChars.h"
 #include "ErrorReport.h"
 #include "Readout.h"
+#include "Version.h"
 
 namespace huesnap {
 
@@ -23,13 +23,13 @@ TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* pa
       picking_(*services_.screen, services_.pointer.get(), [this] { return screen(); }) {
     MainForm = this;
     setObjectName("MainForm");
-    setWindowTitle(applicationTitle());
+    setWindowTitle(QString::fromLatin1(kTitle));
     // The window has no background of its own: what no control covers is never painted
     // by the system; in picking mode paintEvent shows the frozen screen there.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setGeometry(651, 35, 128, 462);
+    setGeometry(mainwindow::kLeft, mainwindow::kTop, mainwindow::kWidth, mainwindow::kFullHeight);
     keepOnScreen();
     normalGeometry_ = geometry();
     buildLayout();

@@ -32,6 +32,15 @@ namespace huesnap {
 
 enum class TWindowState { wsNormal, wsMaximized };
 
+// The main window's designed place and size.
+namespace mainwindow {
+inline constexpr int kLeft = 651;
+inline constexpr int kTop = 35;
+inline constexpr int kWidth = 128;
+inline constexpr int kFullHeight = 462;
+inline constexpr int kRolledUpHeight = 21;  // the top border and the title bar
+}  // namespace mainwindow
+
 // The main window: layout, private state and every handler the controls are bound to.
 // Handlers are grouped by subject in Main*.cpp files.
 class TMainForm : public QWidget {
@@ -41,7 +50,7 @@ public:
     TMainForm(platform::Services services, QString exeFolder, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // --- Controls, in creation order ---------------------------------------------------
+    // --- Controls, by their names in the layout ----------------------------------------
     TPanel* OwnForm;
     TPanel* Panel2;
     TImage* Image2;
@@ -147,7 +156,6 @@ public:
     void HandleException(const std::exception& error);
 
     // --- For tests and benchmarks -----------------------------------------------------
-    const platform::Services& services() const { return services_; }
     const ColorTable& colorTable() const { return FColorTable; }
     TEdit* copyEdit() const { return fields_->current(); }
     int zoom() const { return FZoom; }
@@ -161,7 +169,6 @@ public:
     QString vbText() const { return FVBText; }
     QString cppText() const { return FCppText; }
     const QImage& frozenScreen() const { return picking_.image(); }
-    QString exeFolder() const { return exeFolder_; }
     const std::array<TEdit*, fields::kFieldCount>& valueFields() const { return fields_->all(); }
 
 protected:
@@ -179,10 +186,14 @@ private:
     void buildBody();
     void buildValueFields();
     void bindHandlers();
-    void nameControls();
     // Roll the window up or down: normal state, full width, the given height.
     void rollTo(int height, TImage* shown, TImage* hidden);
-    TLabel* addLabel(const QString& caption, const QRect& geometry);
+    TLabel* addLabel(const char* name, const QString& caption, const QRect& geometry);
+    // An event property's handler that calls this window's `handler` with the event's arguments.
+    template <class... Args>
+    auto to(void (TMainForm::*handler)(Args...)) {
+        return [this, handler](Args... args) { (this->*handler)(args...); };
+    }
     // Where the window and its panel stand, for the picking session's hit tests.
     picking::WindowGeometry pickingGeometry() const;
 

@@ -4,38 +4,30 @@
 namespace huesnap {
 
 void TMainForm::bindHandlers() {
-    const auto bindDrag = [this](MouseControl* handle) {
-        handle->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers k, int x,
-                                     int y) { Image2MouseDown(s, b, k, x, y); };
-        handle->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers k, int x, int y) {
-            Image2MouseMove(s, k, x, y);
-        };
-        handle->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers k, int x,
-                                   int y) { Image2MouseUp(s, b, k, x, y); };
-    };
-    bindDrag(Image2);
-    bindDrag(Label1);
-
-    bDown->OnClick = [this](QObject* s) { bDownClick(s); };
-    bHelp->OnClick = [this](QObject* s) { bHelpClick(s); };
-    bUp->OnClick = [this](QObject* s) { bUpClick(s); };
-    bMin->OnClick = [this](QObject* s) { bMinClick(s); };
-    bExit->OnClick = [this](QObject* s) { bExitClick(s); };
-
-    imgZoom->OnClick = [this](QObject* s) { imgZoomClick(s); };
-    imgZoom->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers k, int x, int y) {
-        imgZoomMouseMove(s, k, x, y);
-    };
-    UpDown1->OnClick = [this](QObject* s, TUpDown::Button b) { UpDown1Click(s, b); };
-
-    bCopy->OnClick = [this](QObject* s) { bCopyClick(s); };
-    bAbout->OnClick = [this](QObject* s) { bAboutClick(s); };
-    bStart->OnClick = [this](QObject* s) { bStartClick(s); };
-    for (TEdit* field : valueFields()) {
-        field->OnClick = [this](QObject* s) { cRClick(s); };
-        field->OnDblClick = [this](QObject* s) { cRDblClick(s); };
+    for (MouseControl* handle :
+         {static_cast<MouseControl*>(Image2), static_cast<MouseControl*>(Label1)}) {
+        handle->OnMouseDown = to(&TMainForm::Image2MouseDown);
+        handle->OnMouseMove = to(&TMainForm::Image2MouseMove);
+        handle->OnMouseUp = to(&TMainForm::Image2MouseUp);
     }
-    cList->OnClick = [this](QObject* s) { cListClick(s); };
+    bDown->OnClick = to(&TMainForm::bDownClick);
+    bHelp->OnClick = to(&TMainForm::bHelpClick);
+    bUp->OnClick = to(&TMainForm::bUpClick);
+    bMin->OnClick = to(&TMainForm::bMinClick);
+    bExit->OnClick = to(&TMainForm::bExitClick);
+
+    imgZoom->OnClick = to(&TMainForm::imgZoomClick);
+    imgZoom->OnMouseMove = to(&TMainForm::imgZoomMouseMove);
+    UpDown1->OnClick = to(&TMainForm::UpDown1Click);
+
+    bCopy->OnClick = to(&TMainForm::bCopyClick);
+    bAbout->OnClick = to(&TMainForm::bAboutClick);
+    bStart->OnClick = to(&TMainForm::bStartClick);
+    for (TEdit* field : valueFields()) {
+        field->OnClick = to(&TMainForm::cRClick);
+        field->OnDblClick = to(&TMainForm::cRDblClick);
+    }
+    cList->OnClick = to(&TMainForm::cListClick);
 
     connect(Action1, &QAction::triggered, this, [this] { bStartClick(Action1); });
     connect(Action2, &QAction::triggered, this, [this] { bCopyClick(Action2); });

@@ -5,7 +5,7 @@
 #include "DialogChars.h"
 #include "Main.h"
 #include "Pictures.h"
-#include "SystemColors.h"
+#include "TitleBar.h"
 #include "UiFont.h"
 
 namespace huesnap {
@@ -17,17 +17,16 @@ const QStringList kColorNames = {"aqua",   "black",  "blue",  "fuchsia", "gray",
                                  "lime",   "maroon", "navy",  "olive",   "purple", "red",
                                  "silver", "teal",   "white", "yellow"};
 
-TImage* titleButton(QWidget* parent, pictures::TitleButton which, int left, const QString& hint) {
-    auto* img = new TImage(parent);
-    const QImage picture = pictures::titleButton(which);
-    img->setGeometry(left, 0, picture.width(), picture.height());  // size follows the picture
-    img->setPicture(picture);
-    img->setToolTip(hint);
-    return img;
+// Every control answers to its name, as the tests and tools look them up.
+template <class Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
 }
 
-TTransparentButton* programButton(QWidget* parent, const QString& caption, int top) {
-    auto* b = new TTransparentButton(parent);
+TTransparentButton* programButton(QWidget* parent, const char* name, const QString& caption,
+                                  int top) {
+    auto* b = named(new TTransparentButton(parent), name);
     applyProgramButtonLook(*b);
     b->move(15, top);
     b->setCaption(caption);
@@ -38,98 +37,46 @@ TTransparentButton* programButton(QWidget* parent, const QString& caption, int t
 
 void TMainForm::buildLayout() {
     setFont(uiFont());
-    OwnForm = new TPanel(this);
-    OwnForm->setGeometry(0, 0, 128, 462);
+    OwnForm = named(new TPanel(this), "OwnForm");
+    OwnForm->setGeometry(0, 0, mainwindow::kWidth, mainwindow::kFullHeight);
     OwnForm->setColor(Qt::black);  // with its border width of 1: a black frame round everything
     buildTitleBar();
     buildBody();
     buildValueFields();
 
-    ActionList1 = new QActionGroup(this);
+    ActionList1 = named(new QActionGroup(this), "ActionList1");
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    Action1 = new QAction(ActionList1);
+    Action1 = named(new QAction(ActionList1), "Action1");
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
     // The main window's keys, also while the named colour list is dropped down (a pop-up of its
     // own); a modal box in front of the window still keeps them from it.
     Action1->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Action1);
-    Action2 = new QAction(ActionList1);
+    Action2 = named(new QAction(ActionList1), "Action2");
     Action2->setShortcut(QKeySequence(Qt::Key_F6));
     Action2->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Action2);
-    nameControls();
-}
-
-// Every control answers to its name, as the tests and tools look them up.
-void TMainForm::nameControls() {
-    OwnForm->setObjectName(QStringLiteral("OwnForm"));
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Image2->setObjectName(QStringLiteral("Image2"));
-    bDown->setObjectName(QStringLiteral("bDown"));
-    bHelp->setObjectName(QStringLiteral("bHelp"));
-    bUp->setObjectName(QStringLiteral("bUp"));
-    bMin->setObjectName(QStringLiteral("bMin"));
-    bExit->setObjectName(QStringLiteral("bExit"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Shape3->setObjectName(QStringLiteral("Shape3"));
-    cBox->setObjectName(QStringLiteral("cBox"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label5->setObjectName(QStringLiteral("Label5"));
-    imgZoom->setObjectName(QStringLiteral("imgZoom"));
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label8->setObjectName(QStringLiteral("Label8"));
-    bCopy->setObjectName(QStringLiteral("bCopy"));
-    bAbout->setObjectName(QStringLiteral("bAbout"));
-    bStart->setObjectName(QStringLiteral("bStart"));
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Label16->setObjectName(QStringLiteral("Label16"));
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    numZoom->setObjectName(QStringLiteral("numZoom"));
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    cList->setObjectName(QStringLiteral("cList"));
-    ActionList1->setObjectName(QStringLiteral("ActionList1"));
-    Action1->setObjectName(QStringLiteral("Action1"));
-    Action2->setObjectName(QStringLiteral("Action2"));
 }
 
 void TMainForm::buildTitleBar() {
-    Panel2 = new TPanel(OwnForm);
-    Panel2->setGeometry(1, 1, 126, 20);
+    const TitleBar bar = huesnap::buildTitleBar(OwnForm, {"Panel2", "Image2", "Label1"}, "HSN");
+    Panel2 = bar.panel;
     Panel2->setColor(kPanelColor);
-
-    Image2 = new TImage(Panel2);
-    Image2->setGeometry(0, 0, 126, 20);
-    Image2->setPicture(pictures::titleBarGradient(), true);
-
-    bDown = titleButton(Panel2, pictures::TitleButton::Down, 63, "Continue to work.");
+    Image2 = bar.gradient;
+    using pictures::TitleButton;
+    bDown = addTitleButton(Panel2, TitleButton::Down, 63, "Continue to work.", "bDown");
     bDown->hide();
-    bHelp = titleButton(Panel2, pictures::TitleButton::Help, 42, "Need Help? Please Click here!");
-    bUp = titleButton(Panel2, pictures::TitleButton::Up, 63, "Stay here.");
-    bMin = titleButton(Panel2, pictures::TitleButton::Min, 84, "Have a rest.");
-    bExit = titleButton(Panel2, pictures::TitleButton::Exit, 105, "Say GoodBye to me.");
-
-    Label1 = new TLabel("HSN", Panel2);
-    Label1->setFont(uiFont(true));
-    Label1->setTextColor(Qt::white);
-    Label1->setTransparent(true);
+    bHelp = addTitleButton(Panel2, TitleButton::Help, 42, "Need Help? Please Click here!", "bHelp");
+    bUp = addTitleButton(Panel2, TitleButton::Up, 63, "Stay here.", "bUp");
+    bMin = addTitleButton(Panel2, TitleButton::Min, 84, "Have a rest.", "bMin");
+    bExit = addTitleButton(Panel2, TitleButton::Exit, 105, "Say GoodBye to me.", "bExit");
+    Label1 = bar.caption;
     Label1->setGeometry(6, 3, 25, 13);
     Label1->fitCaption();
 }
 
-TLabel* TMainForm::addLabel(const QString& caption, const QRect& geometry) {
-    auto* label = new TLabel(caption, Panel3);
+TLabel* TMainForm::addLabel(const char* name, const QString& caption, const QRect& geometry) {
+    auto* label = named(new TLabel(caption, Panel3), name);
     label->setColor(kPanelColor);
     label->setGeometry(geometry);
     label->fitCaption();
@@ -137,48 +84,49 @@ TLabel* TMainForm::addLabel(const QString& caption, const QRect& geometry) {
 }
 
 void TMainForm::buildBody() {
-    Panel3 = new TPanel(OwnForm);
-    Panel3->setGeometry(1, 21, 126, 440);
+    Panel3 = named(new TPanel(OwnForm), "Panel3");
+    Panel3->setGeometry(1, mainwindow::kRolledUpHeight, mainwindow::kWidth - 2,
+                        mainwindow::kFullHeight - mainwindow::kRolledUpHeight - 1);
     Panel3->setColor(kPanelColor);
 
-    Shape3 = new TShape(Panel3);
+    Shape3 = named(new TShape(Panel3), "Shape3");
     Shape3->setGeometry(11, 5, 103, 103);
-    cBox = new TSwatch(Panel3);
+    cBox = named(new TSwatch(Panel3), "cBox");
     cBox->setGeometry(12, 130, 101, 21);
     cBox->setColor(QColor(16, 116, 192));
-    Label2 = addLabel("R:", {13, 155, 11, 13});
-    Label3 = addLabel("G:", {13, 171, 11, 13});
-    Label4 = addLabel("B:", {13, 187, 10, 13});
-    Label5 = addLabel("Zoom:", {40, 113, 30, 13});
-    imgZoom = new TImage(Panel3);
+    Label2 = addLabel("Label2", "R:", {13, 155, 11, 13});
+    Label3 = addLabel("Label3", "G:", {13, 171, 11, 13});
+    Label4 = addLabel("Label4", "B:", {13, 187, 10, 13});
+    Label5 = addLabel("Label5", "Zoom:", {40, 113, 30, 13});
+    imgZoom = named(new TImage(Panel3), "imgZoom");
     imgZoom->setGeometry(12, 6, 101, 101);
-    Shape1 = new TShape(Panel3);
+    Shape1 = named(new TShape(Panel3), "Shape1");
     Shape1->setGeometry(43, 57, 41, 1);
-    Shape2 = new TShape(Panel3);
+    Shape2 = named(new TShape(Panel3), "Shape2");
     Shape2->setGeometry(63, 37, 1, 41);
-    Label6 = addLabel("HTML:", {13, 246, 33, 13});
-    Label7 = addLabel("Delphi:", {13, 265, 33, 13});
-    Label8 = addLabel("VB:", {13, 303, 17, 13});
-    bCopy = programButton(Panel3, "Copy - F6", 351);
-    bAbout = programButton(Panel3, "About", 378);
+    Label6 = addLabel("Label6", "HTML:", {13, 246, 33, 13});
+    Label7 = addLabel("Label7", "Delphi:", {13, 265, 33, 13});
+    Label8 = addLabel("Label8", "VB:", {13, 303, 17, 13});
+    bCopy = programButton(Panel3, "bCopy", "Copy - F6", 351);
+    bAbout = programButton(Panel3, "bAbout", "About", 378);
     bAbout->setAutoGray(false);
-    bStart = programButton(Panel3, "Start - F5", 324);
-    Label9 = addLabel("Color Name:", {13, 205, 58, 13});
-    Label10 = addLabel("C++:", {13, 284, 22, 13});
-    Label11 = addLabel("H:", {62, 155, 11, 13});
-    Label12 = addLabel("S:", {62, 171, 10, 13});
-    Label13 = addLabel("L:", {62, 187, 9, 13});
-    Label14 = addLabel("%", {104, 156, 8, 13});
-    Label15 = addLabel("%", {104, 172, 8, 13});
-    Label16 = addLabel("%", {104, 188, 8, 13});
+    bStart = programButton(Panel3, "bStart", "Start - F5", 324);
+    Label9 = addLabel("Label9", "Color Name:", {13, 205, 58, 13});
+    Label10 = addLabel("Label10", "C++:", {13, 284, 22, 13});
+    Label11 = addLabel("Label11", "H:", {62, 155, 11, 13});
+    Label12 = addLabel("Label12", "S:", {62, 171, 10, 13});
+    Label13 = addLabel("Label13", "L:", {62, 187, 9, 13});
+    Label14 = addLabel("Label14", "%", {104, 156, 8, 13});
+    Label15 = addLabel("Label15", "%", {104, 172, 8, 13});
+    Label16 = addLabel("Label16", "%", {104, 188, 8, 13});
 
-    Panel4 = new TPanel(Panel3);
+    Panel4 = named(new TPanel(Panel3), "Panel4");
     Panel4->setGeometry(80, 112, 33, 16);
     Panel4->setLoweredBevel(true);
-    numZoom = new TEdit("2", Panel4);
+    numZoom = named(new TEdit("2", Panel4), "numZoom");
     numZoom->setGeometry(1, 1, 18, 13);
     numZoom->setMaxLength(2);
-    UpDown1 = new TUpDown(Panel4);
+    UpDown1 = named(new TUpDown(Panel4), "UpDown1");
     UpDown1->setGeometry(19, 1, 13, 13);
     UpDown1->setRange(1, 20);
     UpDown1->setPosition(2);
@@ -186,7 +134,7 @@ void TMainForm::buildBody() {
 }
 
 void TMainForm::buildValueFields() {
-    cList = new TComboBox(Panel3);
+    cList = named(new TComboBox(Panel3), "cList");
     cList->setGeometry(13, 221, 101, 21);
     cList->addItems(kColorNames);  // already in sorted order
     cList->setCurrentIndex(-1);

@@ -43,7 +43,7 @@ void TMainForm::FormClick(QObject*) {
     SetWindowState(TWindowState::wsNormal);
     OwnForm->move(OwnForm->x(), 0);
     OwnForm->move(0, OwnForm->y());
-    bStart->OnClick = [this](QObject* sender) { bStartClick(sender); };
+    bStart->OnClick = to(&TMainForm::bStartClick);
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
     // The panel covers the whole window again: nothing shows the frozen screen any more.
     picking_.end();

@@ -29,12 +29,6 @@ void TMainForm::Image2MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
     FDragging = false;
 }
 
-namespace {
-constexpr int kWindowWidth = 128;
-constexpr int kRolledUpHeight = 21;  // the top border and the title bar
-constexpr int kFullHeight = 462;
-}  // namespace
-
 void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
     // Picking, the window leaves the screen-sized state; what it then shows of its own
     // surface is what the screen showed at its place: the panel, as it stands now.
@@ -42,15 +36,15 @@ void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
         picking_.keepPicture(OwnForm->grab().toImage(), mapToGlobal(OwnForm->pos()));
     }
     SetWindowState(TWindowState::wsNormal);
-    SetWidth(kWindowWidth);
+    SetWidth(mainwindow::kWidth);
     SetHeight(height);
     shown->show();
     hidden->hide();
 }
 
-void TMainForm::bUpClick(QObject*) { rollTo(kRolledUpHeight, bDown, bUp); }
+void TMainForm::bUpClick(QObject*) { rollTo(mainwindow::kRolledUpHeight, bDown, bUp); }
 
-void TMainForm::bDownClick(QObject*) { rollTo(kFullHeight, bUp, bDown); }
+void TMainForm::bDownClick(QObject*) { rollTo(mainwindow::kFullHeight, bUp, bDown); }
 
 void TMainForm::bMinClick(QObject*) { showMinimized(); }
 

@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "AppInfo.h"
 #include "Application.h"
 #include "ClipboardKeeper.h"
 #include "ExecutableFolder.h"
