@@ -18,7 +18,6 @@ void BM_ShowColor(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowColor);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

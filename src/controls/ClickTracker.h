@@ -10,8 +10,8 @@ class ClickTracker {
 public:
     void press(const QMouseEvent* e) { armed_ = e->button() == Qt::LeftButton; }
     bool release(const QMouseEvent* e, const QWidget* w) {
-        const bool click = armed_ && e->button() == Qt::LeftButton &&
-                           w->rect().contains(e->position().toPoint());
+        const bool click =
+            armed_ && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
         if (e->button() == Qt::LeftButton) armed_ = false;
         return click;
     }

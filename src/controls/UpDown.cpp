@@ -1,10 +1,10 @@
 #include "UpDown.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "SystemColors.h"
 
@@ -40,7 +40,9 @@ bool TUpDown::step(Button button) {
     return true;
 }
 
-TUpDown::Button TUpDown::buttonAt(int y) const { return y < height() / 2 ? Button::Up : Button::Down; }
+TUpDown::Button TUpDown::buttonAt(int y) const {
+    return y < height() / 2 ? Button::Up : Button::Down;
+}
 
 void TUpDown::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;

@@ -1,11 +1,10 @@
 #include "ButtonSkin.h"
 
 #include <QFont>
-
-#include "UiFont.h"
 #include <array>
 
 #include "TransBtn.h"
+#include "UiFont.h"
 
 namespace huesnap {
 

@@ -13,8 +13,8 @@ TEST(FullStopRule, AddedOnlyAfterACharacterAboveTheFullStop) {
         {"'$ 1' is not a valid integer value", "'$ 1' is not a valid integer value."},
         {"List index out of bounds (10)", "List index out of bounds (10)"},  // ')' is below '.'
         {"Ends with a full stop.", "Ends with a full stop."},
-        {"dash-", "dash-"},        // '-' is below '.'
-        {"slash/", "slash/."},     // '/' is above '.'
+        {"dash-", "dash-"},     // '-' is below '.'
+        {"slash/", "slash/."},  // '/' is above '.'
         {"digit 7", "digit 7."},
         {"", ""},
     };

@@ -28,9 +28,13 @@ TEST(DefaultErrorHandler, FailingFormCreateShowsOneBoxAndTheWindowStillComesUp) 
 TEST(DefaultErrorHandler, ErrorInAnEventHandlerIsShownAndTheLoopGoesOn) {
     MainFormFixture fx;
     fx.form->show();
-    fx.form->bHelp->OnClick = [](QObject*) { throw EConvertError("'$zz' is not a valid integer value"); };
+    fx.form->bHelp->OnClick = [](QObject*) {
+        throw EConvertError("'$zz' is not a valid integer value");
+    };
     QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
-    fx.form->bHelp->OnClick = [](QObject*) { throw EStringListError("List index out of bounds (3)"); };
+    fx.form->bHelp->OnClick = [](QObject*) {
+        throw EStringListError("List index out of bounds (3)");
+    };
     QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
 
     const auto& shown = fx.fakes.errorBox->shown;
