@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <array>
 #include <cstddef>
 

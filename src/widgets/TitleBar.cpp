@@ -3,6 +3,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Panel.h"
+#include "Pictures.h"
 #include "UiFont.h"
 
 namespace huesnap {

@@ -2,11 +2,13 @@
 
 #include <QString>
 
-#include "Pictures.h"
-
 class QWidget;
 
 namespace huesnap {
+
+namespace pictures {
+enum class TitleButton;
+}
 
 class TImage;
 class TLabel;
