@@ -1,4 +1,5 @@
 #include "QtServices.h"
+#include "SessionScreenGrabber.h"
 
 namespace huesnap::platform {
 
@@ -12,7 +13,7 @@ public:
 
 Services createNativeServices() {
     Services s;
-    s.screen = std::make_unique<QtScreenGrabber>();
+    s.screen = sessionScreenGrabber(std::make_unique<QtScreenGrabber>());
     s.pointer = std::make_unique<NoPointerLocator>();
     s.clipboard = std::make_unique<QtClipboard>();
     s.opener = std::make_unique<QtDesktopOpener>();

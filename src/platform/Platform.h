@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,10 +19,16 @@ struct ScreenImage {
     QPoint deviceOrigin;  // device position of image pixel (0, 0) on the virtual desktop
 };
 
+using GrabDone = std::function<void(ScreenImage)>;
+
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
     virtual ScreenImage grab(QScreen* screen) = 0;
+    // The same grab without blocking the event loop: `done` runs on this thread, at once
+    // where grabbing is quick, later where another process takes the picture. A grab still
+    // outstanding when the next one starts, or when the grabber ends, never calls back.
+    virtual void grabAsync(QScreen* screen, GrabDone done) { done(grab(screen)); }
 };
 
 // The pointer's exact position in device pixels of the virtual desktop. Qt's own event

@@ -1,4 +1,5 @@
 #include "QtServices.h"
+#include "SessionScreenGrabber.h"
 #include "X11PointerLocator.h"
 #include "X11ShmScreenGrabber.h"
 
@@ -6,7 +7,7 @@ namespace huesnap::platform {
 
 Services createNativeServices() {
     Services s;
-    s.screen = std::make_unique<X11ShmScreenGrabber>();
+    s.screen = sessionScreenGrabber(std::make_unique<X11ShmScreenGrabber>());
     s.pointer = std::make_unique<X11PointerLocator>();
     s.clipboard = std::make_unique<QtClipboard>();
     s.opener = std::make_unique<QtDesktopOpener>();
