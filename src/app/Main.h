@@ -195,6 +195,8 @@ private:
         return [this, handler](Args... args) { (this->*handler)(args...); };
     }
     // Where the window and its panel stand, for the picking session's hit tests.
+    // The start steps, once the picking surface is there.
+    void beginPicking();
     picking::WindowGeometry pickingGeometry() const;
 
     // --- Private state, in declaration order ----------------------------------------

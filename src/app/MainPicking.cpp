@@ -17,11 +17,15 @@ picking::WindowGeometry TMainForm::pickingGeometry() const {
 }
 
 void TMainForm::bStartClick(QObject*) {
+    // The screen as it is now becomes the picking surface (none when the grab fails: every
+    // read then fails). The picture may come from another process: picking begins when it is
+    // there, and until then the window stays as it is.
+    picking_.start([this] { beginPicking(); });
+}
+
+void TMainForm::beginPicking() {
     QScreen* target = screen();
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    // The screen as it is now becomes the picking surface (none when the grab fails: every
-    // read then fails).
-    picking_.start();
     // Inside the maximised window the panel stands where the window stood on that screen,
     // also on a screen whose corner is not the desktop's origin.
     OwnForm->move(OwnForm->x(), Top() - screenOrigin.y());

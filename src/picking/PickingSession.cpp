@@ -1,6 +1,7 @@
 #include "PickingSession.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace huesnap::picking {
@@ -16,15 +17,24 @@ PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::Point
       pointer_(pointer),
       screenOfWindow_(std::move(screenOfWindow)) {
     regrab_.setInterval(kRegrabMs);
-    connect(&regrab_, &QTimer::timeout, this, [this] {
-        if (grabInto()) emit surfaceChanged();
-    });
+    connect(&regrab_, &QTimer::timeout, this, &PickingSession::regrab);
 }
 
 // --- Start and end ----------------------------------------------------------------------
 
-void PickingSession::start() {
-    if (!grabInto()) startFailed();
+void PickingSession::start(std::function<void()> started) {
+    if (starting_) return;
+    starting_ = true;
+    grab([this, started = std::move(started)](platform::ScreenImage shot, QPoint screenOrigin,
+                                              qreal dpr) {
+        starting_ = false;
+        if (shot.image.isNull()) {
+            startFailed();
+        } else {
+            startWith(std::move(shot), screenOrigin, dpr);
+        }
+        if (started) started();
+    });
 }
 
 void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
@@ -43,16 +53,35 @@ void PickingSession::end() {
     pressed_ = false;
     // Nothing is left to refresh.
     regrab_.stop();
+    ++generation_;
+    starting_ = false;
+    regrabPending_ = false;
 }
 
-bool PickingSession::grabInto() {
+void PickingSession::grab(Grabbed done) {
     QScreen* target = screenOfWindow_ ? screenOfWindow_() : nullptr;
+    // The screen as it is asked for: it may change before the picture comes.
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    platform::ScreenImage shot = grabber_.grab(target);
-    if (shot.image.isNull()) return false;
-    startWith(std::move(shot), screenOrigin,
-              target != nullptr ? target->devicePixelRatio() : qGuiApp->devicePixelRatio());
-    return true;
+    const qreal dpr = target != nullptr ? target->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    QPointer<PickingSession> alive(this);
+    const quint64 generation = generation_;
+    grabber_.grabAsync(target, [alive, generation, screenOrigin, dpr,
+                                done = std::move(done)](platform::ScreenImage shot) {
+        if (!alive || alive->generation_ != generation) return;
+        done(std::move(shot), screenOrigin, dpr);
+    });
+}
+
+// A failed re-grab keeps the last image; one re-grab at a time.
+void PickingSession::regrab() {
+    if (regrabPending_) return;
+    regrabPending_ = true;
+    grab([this](platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
+        regrabPending_ = false;
+        if (shot.image.isNull() || !hasSurface()) return;
+        startWith(std::move(shot), screenOrigin, dpr);
+        emit surfaceChanged();
+    });
 }
 
 void PickingSession::keepPicture(QImage picture, QPoint topLeft) {

@@ -39,7 +39,8 @@ struct PointerAt {
 // pixels of the frozen image.
 //
 // The session starts from an image (`startWith`) or from a failed grab (`startFailed`);
-// `start` grabs and calls one of them, so a grab answered later can call them itself.
+// `start` grabs and calls one of them when the grab answers, at once or later (the picture
+// may come from another process), without blocking the event loop.
 class PickingSession : public QObject {
     Q_OBJECT
 public:
@@ -51,14 +52,17 @@ public:
                    ScreenOfWindow screenOfWindow, QObject* parent = nullptr);
 
     // --- Start and end ------------------------------------------------------------------
-    // Grabs the window's screen for the picking surface.
-    void start();
+    // Grabs the window's screen for the picking surface; `started` runs once the surface is
+    // ready (or failed). While a start waits for its picture, another start does nothing.
+    void start(std::function<void()> started = {});
+    bool starting() const { return starting_; }
     // The picking surface is `shot` of the screen whose top-left desktop corner is
     // `screenOrigin`, at device pixel ratio `dpr`.
     void startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr);
     // No image: nothing shows on the surface and every read fails.
     void startFailed();
-    // Picking is over: nothing shows the frozen screen any more.
+    // Picking is over: nothing shows the frozen screen any more. A picture still on its way
+    // is dropped.
     void end();
 
     // From a start to its end, with or without an image.
@@ -115,8 +119,11 @@ signals:
     void surfaceChanged();
 
 private:
-    // Grabs the window's screen into the surface; false, the surface unchanged, on failure.
-    bool grabInto();
+    // Grabs the window's screen; `done` gets the picture for the surface (a null image when
+    // the grab failed), unless the session ended or the window closed meanwhile.
+    using Grabbed = std::function<void(platform::ScreenImage, QPoint screenOrigin, qreal dpr)>;
+    void grab(Grabbed done);
+    void regrab();
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointer_;
@@ -126,6 +133,9 @@ private:
     bool active_ = false;            // between a start and its end
     bool pressed_ = false;           // a left press on the surface, awaiting its release
     QTimer regrab_;
+    bool starting_ = false;       // a start waits for its picture
+    bool regrabPending_ = false;  // a re-grab waits for its picture
+    quint64 generation_ = 0;      // counts ends: pictures asked for before one are dropped
 };
 
 }  // namespace huesnap::picking

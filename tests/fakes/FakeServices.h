@@ -11,14 +11,32 @@
 
 namespace huesnap::fakes {
 
-// A screen whose pixels the test sets.
+// A screen whose pixels the test sets. With `deferred`, an asynchronous grab waits until the
+// test answers it, as a picture from another process does.
 class FakeScreenGrabber : public platform::ScreenGrabber {
 public:
     platform::ScreenImage next;
     int grabs = 0;
+    bool deferred = false;
+    std::vector<platform::GrabDone> waiting;
+
     platform::ScreenImage grab(QScreen*) override {
         ++grabs;
         return next;
+    }
+    void grabAsync(QScreen* screen, platform::GrabDone done) override {
+        if (!deferred) {
+            done(grab(screen));
+            return;
+        }
+        ++grabs;
+        waiting.push_back(std::move(done));
+    }
+    // Answers the oldest waiting grab with `next`.
+    void answer() {
+        platform::GrabDone done = std::move(waiting.front());
+        waiting.erase(waiting.begin());
+        done(next);
     }
 };
 

@@ -262,6 +262,45 @@ TEST_F(Session, StartGrabsTheScreenAndAFailedGrabLeavesNoSurface) {
     EXPECT_FALSE(session.hasSurface());
 }
 
+// The picture may come later, from another process: the session starts when it is there.
+TEST_F(Session, AStartWaitsForItsPictureAndOneComingAfterTheEndIsDropped) {
+    fakes.screen->deferred = true;
+    fakes.screen->next = shot({320, 200});
+    int started = 0;
+    session.start([&] { ++started; });
+    EXPECT_TRUE(session.starting());
+    EXPECT_FALSE(session.hasSurface());
+    session.start([&] { ++started; });
+    EXPECT_EQ(fakes.screen->grabs, 1) << "a second start while the first waits";
+    fakes.screen->answer();
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(session.starting());
+    ASSERT_TRUE(session.hasSurface());
+    EXPECT_EQ(session.image().size(), QSize(320, 200));
+    session.end();
+
+    fakes.screen->next = {};
+    session.start([&] { ++started; });
+    fakes.screen->answer();
+    EXPECT_EQ(started, 2) << "a failed grab starts too";
+    EXPECT_FALSE(session.hasSurface());
+
+    fakes.screen->next = shot({320, 200});
+    session.start([&] { ++started; });
+    session.end();
+    fakes.screen->answer();
+    EXPECT_EQ(started, 2);
+    EXPECT_FALSE(session.hasSurface());
+    EXPECT_FALSE(session.starting());
+
+    // The window closed while the picture was on its way.
+    auto gone = std::make_unique<PickingSession>(*fakes.screen, nullptr, [] { return nullptr; });
+    gone->start([&] { ++started; });
+    gone.reset();
+    fakes.screen->answer();
+    EXPECT_EQ(started, 2);
+}
+
 // Rolled out of the screen-sized window, the panel's pixels stay on the surface.
 TEST_F(Session, KeepsAPictureOnTheSurface) {
     startOn({2.0, {}});
@@ -303,6 +342,28 @@ TEST_F(Session, RegrabsWhileMinimisedWithASurface) {
     session.setMinimised(true);
     session.end();
     EXPECT_FALSE(session.regrabbing());
+}
+
+// A re-grab that waits for its picture is the only one until it comes.
+TEST_F(Session, RegrabsOneAtATimeWhenThePictureComesLater) {
+    QSignalSpy changed(&session, &PickingSession::surfaceChanged);
+    startOn({1.0, {}});
+    fakes.screen->deferred = true;
+    QImage later(64, 48, QImage::Format_RGB32);
+    later.fill(qRgb(9, 9, 9));
+    fakes.screen->next = {later, {}};
+    session.setMinimised(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->grabs == 1; }, 5000));
+    QTest::qWait(600);  // two more periods
+    EXPECT_EQ(fakes.screen->grabs, 1);
+    fakes.screen->answer();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(session.image(), later);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->grabs == 2; }, 5000));
+    session.end();
+    fakes.screen->answer();
+    EXPECT_EQ(changed.count(), 1) << "after the end";
+    EXPECT_FALSE(session.hasSurface());
 }
 
 int main(int argc, char** argv) {

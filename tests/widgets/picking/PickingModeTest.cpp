@@ -69,6 +69,34 @@ TEST_F(PickingMode, StartMakesTheFourSettingsAndTheEndClickUndoesThem) {
     EXPECT_EQ(screen_->grabs, 1);
 }
 
+// Where the picture comes from another process, picking starts when it arrives; until then
+// the window stays as it was and a second F5 or Start asks for nothing more.
+TEST_F(PickingMode, StartsWhenThePictureArrives) {
+    screen_->deferred = true;
+    start();
+    click(at(form().bStart));
+    EXPECT_EQ(screen_->grabs, 1);
+    EXPECT_EQ(form().geometry(), kNormal);
+    EXPECT_TRUE(normalSettings());
+
+    screen_->answer();
+    EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    EXPECT_TRUE(pickingSettings());
+    moveTo(onScreen(kSurfacePoint));
+    EXPECT_EQ(shownHtml(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
+    clickSurface();
+    EXPECT_TRUE(normalSettings());
+
+    // No picture (a refusal, no answer in time): picking with every read failing.
+    screen_->next = {};
+    start();
+    screen_->answer();
+    EXPECT_TRUE(pickingSettings());
+    moveTo(onScreen(kSurfacePoint + QPoint(5, 5)));
+    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_EQ(shownHtml(), "#FFFFFF");
+}
+
 // Each row: a sequence of user actions from the normal window, and where it leaves it.
 TEST_F(PickingMode, StateTable) {
     enum class Step {

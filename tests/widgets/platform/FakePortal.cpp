@@ -79,6 +79,13 @@ QDBusObjectPath FakePortal::Screenshot(const QString& parent, const QVariantMap&
         case Answer::Ended:
             QTimer::singleShot(0, this, [send] { send(2, {}); });
             break;
+        case Answer::OwnHandle: {
+            // Such portals answer once the user has chosen: the caller has long heard of
+            // the path by then.
+            const QString uri = writeFile();
+            QTimer::singleShot(500, this, [send, uri] { send(0, uri); });
+            break;
+        }
         default: {
             const QString uri = writeFile();
             QTimer::singleShot(0, this, [send, uri] { send(0, uri); });
