@@ -4,6 +4,9 @@
 
 huesnap_start_x() {
   local width=${1:-1920} height=${2:-1080}
+  # An X11 session, also when started from a Wayland desktop.
+  unset WAYLAND_DISPLAY
+  export XDG_SESSION_TYPE=x11
   HUESNAP_X_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR="$HUESNAP_X_DIR/runtime"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
