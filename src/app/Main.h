@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -169,6 +170,8 @@ public:
     QString vbText() const { return FVBText; }
     QString cppText() const { return FCppText; }
     const QImage& frozenScreen() const { return picking_.image(); }
+    const picking::PickingSession& picking() const { return picking_; }
+    QAction* cancelPickingAction() const { return cancelPicking_; }
     const std::array<TEdit*, fields::kFieldCount>& valueFields() const { return fields_->all(); }
 
 protected:
@@ -198,6 +201,23 @@ private:
     // The start steps, once the picking surface is there.
     void beginPicking();
     picking::WindowGeometry pickingGeometry() const;
+    // Escape while picking: ends it as a click would, and shows again what was shown when
+    // it began.
+    void cancelPicking();
+    // The pointer is held for the window while it covers the screen in picking mode, and
+    // let go in every other state, so that other programs get it back.
+    void holdPointerWhilePicking();
+
+    // Everything the readout shows: the swatch, the ten fields, the colour-name list.
+    struct ShownReadout {
+        bool noColor = false;
+        QColor swatch;
+        std::array<QString, fields::kFieldCount> texts;
+        QString html, delphi, cpp, vb;
+        int listIndex = -1;
+    };
+    ShownReadout shownReadout() const;
+    void showReadout(const ShownReadout& shown);
 
     // --- Private state, in declaration order ----------------------------------------
     std::int32_t FPickX = 0;
@@ -222,6 +242,8 @@ private:
     QRect normalGeometry_;
     picking::PickingSession picking_;  // the screen frozen as picking began, and its input
     std::unique_ptr<fields::ValueFields> fields_;  // the ten value fields and the current one
+    QAction* cancelPicking_ = nullptr;               // Escape, enabled only while picking
+    std::optional<ShownReadout> shownBeforePicking_;  // what Escape puts back
 };
 
 // The one main window, from its construction until the program ends.

@@ -32,6 +32,11 @@ void TMainForm::bindHandlers() {
     connect(Action1, &QAction::triggered, this, [this] { bStartClick(Action1); });
     connect(Action2, &QAction::triggered, this, [this] { bCopyClick(Action2); });
     connect(&picking_, &picking::PickingSession::surfaceChanged, this, [this] { update(); });
+    connect(cancelPicking_, &QAction::triggered, this, [this] { cancelPicking(); });
+    picking_.setPointerGrab(services_.pointerGrab.get());
+    picking_.setMoveHandler([this](QPoint client, Qt::KeyboardModifiers modifiers) {
+        FormMouseMove(this, modifiers, client.x(), client.y());
+    });
 }
 
 }  // namespace huesnap

@@ -56,6 +56,12 @@ void TMainForm::buildLayout() {
     Action2->setShortcut(QKeySequence(Qt::Key_F6));
     Action2->setShortcutContext(Qt::ApplicationShortcut);
     addAction(Action2);
+    // Only the window's own: with the colour-name list dropped down, Escape closes the list.
+    cancelPicking_ = new QAction(this);
+    cancelPicking_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelPicking_->setShortcutContext(Qt::WindowShortcut);
+    cancelPicking_->setEnabled(false);
+    addAction(cancelPicking_);
 }
 
 void TMainForm::buildTitleBar() {

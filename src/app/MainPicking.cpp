@@ -24,6 +24,7 @@ void TMainForm::bStartClick(QObject*) {
 }
 
 void TMainForm::beginPicking() {
+    shownBeforePicking_ = shownReadout();
     QScreen* target = screen();
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
     // Inside the maximised window the panel stands where the window stood on that screen,
@@ -33,7 +34,9 @@ void TMainForm::beginPicking() {
     SetWindowState(TWindowState::wsMaximized);
     bStart->OnClick = nullptr;
     Action1->setShortcut(QKeySequence());
+    cancelPicking_->setEnabled(true);
     update();
+    holdPointerWhilePicking();
 }
 
 void TMainForm::FormMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
@@ -49,8 +52,57 @@ void TMainForm::FormClick(QObject*) {
     OwnForm->move(0, OwnForm->y());
     bStart->OnClick = to(&TMainForm::bStartClick);
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
-    // The panel covers the whole window again: nothing shows the frozen screen any more.
+    cancelPicking_->setEnabled(false);
+    // The panel covers the whole window again: nothing shows the frozen screen any more, and
+    // the pointer is let go.
     picking_.end();
+}
+
+void TMainForm::cancelPicking() {
+    if (!picking_.active()) return;
+    const std::optional<ShownReadout> before = std::move(shownBeforePicking_);
+    FormClick(this);
+    if (before) showReadout(*before);
+}
+
+void TMainForm::holdPointerWhilePicking() {
+    const bool screenSized =
+        WindowState() == TWindowState::wsMaximized && isVisible() && !isMinimized();
+    if (picking_.active() && screenSized) {
+        picking_.holdPointer(windowHandle());
+    } else {
+        picking_.releasePointer();
+    }
+}
+
+TMainForm::ShownReadout TMainForm::shownReadout() const {
+    ShownReadout shown;
+    shown.noColor = cBox->isNoColor();
+    shown.swatch = cBox->color();
+    for (std::size_t i = 0; i < fields::kFieldCount; ++i) shown.texts[i] = valueFields()[i]->text();
+    shown.html = FHtmlText;
+    shown.delphi = FDelphiText;
+    shown.cpp = FCppText;
+    shown.vb = FVBText;
+    shown.listIndex = cList->ItemIndex();
+    return shown;
+}
+
+void TMainForm::showReadout(const ShownReadout& shown) {
+    if (shown.noColor) {
+        cBox->setNoColor();
+    } else {
+        cBox->setColor(shown.swatch);
+    }
+    for (std::size_t i = 0; i < fields::kFieldCount; ++i) {
+        TEdit* field = valueFields()[i];
+        if (field->text() != shown.texts[i]) field->setText(shown.texts[i]);
+    }
+    FHtmlText = shown.html;
+    FDelphiText = shown.delphi;
+    FCppText = shown.cpp;
+    FVBText = shown.vb;
+    cList->setCurrentIndex(shown.listIndex);
 }
 
 void TMainForm::ShowZoom(int x, int y) {
@@ -77,7 +129,9 @@ void TMainForm::UpDown1Click(QObject*, TUpDown::Button) { FZoom = UpDown1->Posit
 
 void TMainForm::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) picking_.setMinimised(isMinimized());
+    if (e->type() != QEvent::WindowStateChange) return;
+    picking_.setMinimised(isMinimized());
+    holdPointerWhilePicking();
 }
 
 void TMainForm::paintEvent(QPaintEvent* e) {
@@ -89,15 +143,19 @@ void TMainForm::paintEvent(QPaintEvent* e) {
 void TMainForm::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (!picking_.takesMove(p, e->buttons(), pickingGeometry())) return;
-    picking_.pointerMoved({p, picking_.exactPointer()});
-    FormMouseMove(this, e->modifiers(), p.x(), p.y());
-    picking_.moveHandled();
+    // Handled at the next display frame, with whatever moves follow it before then.
+    picking_.moveArrived(p, e->modifiers());
 }
 
-void TMainForm::mousePressEvent(QMouseEvent* e) { picking_.pressed(e->button()); }
+// The move to a press or release is handled before it: a click shows the pixel under it.
+void TMainForm::mousePressEvent(QMouseEvent* e) {
+    picking_.handleWaitingMove();
+    picking_.pressed(e->button());
+}
 
 // A click: a left press on the surface and its release anywhere inside the window.
 void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
+    picking_.handleWaitingMove();
     const QPoint p = e->position().toPoint();
     if (picking_.releaseClicks(e->button(), {p, picking_.exactPointer()}, pickingGeometry())) {
         FormClick(this);

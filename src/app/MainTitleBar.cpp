@@ -36,6 +36,7 @@ void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
         picking_.keepPicture(OwnForm->grab().toImage(), mapToGlobal(OwnForm->pos()));
     }
     SetWindowState(TWindowState::wsNormal);
+    holdPointerWhilePicking();
     SetWidth(mainwindow::kWidth);
     SetHeight(height);
     shown->show();
@@ -52,6 +53,7 @@ void TMainForm::bExitClick(QObject*) { close(); }
 
 void TMainForm::FormCloseQuery(QObject*, bool& canClose) {
     SetWindowState(TWindowState::wsNormal);
+    holdPointerWhilePicking();
     canClose = true;
 }
 

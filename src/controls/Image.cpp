@@ -22,13 +22,21 @@ QImage& TImage::canvas() {
     return picture_;
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* e) {
     if (picture_.isNull()) return;  // an empty image shows what lies beneath it
     QPainter p(this);
     if (stretch_) {
         p.drawImage(rect(), picture_);
-    } else {
-        p.drawImage(0, 0, picture_);
+        return;
+    }
+    // Shapes above the image (the magnifier's crosshair) leave a region of many rows and
+    // holes to paint. Drawn through such a clip, an image goes span by span, and Qt hands
+    // a hundred spans to its worker threads; one rectangle at a time is a plain copy.
+    for (const QRect& r : e->region()) {
+        p.save();
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), picture_, r);
+        p.restore();
     }
 }
 

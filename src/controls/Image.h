@@ -23,7 +23,7 @@ public:
     void changed() { update(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QImage picture_;

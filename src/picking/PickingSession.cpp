@@ -38,6 +38,8 @@ void PickingSession::start(std::function<void()> started) {
 }
 
 void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
+    // The old image goes first, so that two screens are never held at once.
+    surface_.clear();
     surface_.freeze(std::move(shot), screenOrigin, dpr);
     active_ = true;
 }
@@ -51,11 +53,22 @@ void PickingSession::end() {
     surface_.clear();
     active_ = false;
     pressed_ = false;
-    // Nothing is left to refresh.
+    // Nothing is left to refresh or to show; a move that arrives later is not picking's.
     regrab_.stop();
     ++generation_;
     starting_ = false;
     regrabPending_ = false;
+    frames_.cancel();
+    waiting_.reset();
+    releasePointer();
+}
+
+bool PickingSession::holdPointer(QWindow* window) {
+    return grab_ != nullptr && window != nullptr && grab_->grab(window);
+}
+
+void PickingSession::releasePointer() {
+    if (grab_ != nullptr) grab_->release();
 }
 
 void PickingSession::grab(Grabbed done) {
@@ -63,6 +76,7 @@ void PickingSession::grab(Grabbed done) {
     // The screen as it is asked for: it may change before the picture comes.
     const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
     const qreal dpr = target != nullptr ? target->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    frames_.setRate(platform::refreshRate(target));
     QPointer<PickingSession> alive(this);
     const quint64 generation = generation_;
     grabber_.grabAsync(target, [alive, generation, screenOrigin, dpr,
@@ -117,6 +131,21 @@ bool PickingSession::takesMove(QPoint client, Qt::MouseButtons held,
     const bool heldByAnother = held != Qt::NoButton && !pressed_;
     if (!heldByAnother) return true;
     return QRect(QPoint(), window.size).contains(client) && !window.panel.contains(client);
+}
+
+void PickingSession::moveArrived(QPoint client, Qt::KeyboardModifiers modifiers) {
+    if (!active_) return;
+    waiting_ = Move{client, modifiers};
+    frames_.request();
+}
+
+void PickingSession::handleMove() {
+    if (!waiting_) return;
+    const Move move = *waiting_;
+    waiting_.reset();
+    pointerMoved({move.client, exactPointer()});
+    if (moveHandler_) moveHandler_(move.client, move.modifiers);
+    moveHandled();
 }
 
 void PickingSession::pressed(Qt::MouseButton button) {

@@ -9,12 +9,14 @@
 #include <functional>
 #include <optional>
 
+#include "FramePacer.h"
 #include "FrozenSurface.h"
 #include "Platform.h"
 #include "TColor.h"
 
 class QPainter;
 class QScreen;
+class QWindow;
 
 namespace huesnap::picking {
 
@@ -61,8 +63,8 @@ public:
     void startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr);
     // No image: nothing shows on the surface and every read fails.
     void startFailed();
-    // Picking is over: nothing shows the frozen screen any more. A picture still on its way
-    // is dropped.
+    // Picking is over: nothing shows the frozen screen any more, no move waits, the pointer
+    // is let go. A picture still on its way is dropped.
     void end();
 
     // From a start to its end, with or without an image.
@@ -81,6 +83,28 @@ public:
     bool regrabbing() const { return regrab_.isActive(); }
 
     // --- Pointer input ------------------------------------------------------------------
+    // Moves are handled once per display frame: the latest of those that arrived since the
+    // last frame goes to `handler` (which shows it), with its exact device position asked
+    // then. `rate` is the display's refreshes per second.
+    using MoveHandler = std::function<void(QPoint client, Qt::KeyboardModifiers)>;
+    void setMoveHandler(MoveHandler handler) { moveHandler_ = std::move(handler); }
+    void setFrameRate(double rate) { frames_.setRate(rate); }
+    double frameRate() const { return frames_.rate(); }
+    // A move of the surface's own (see takesMove) arrived; ignored when picking is not on.
+    void moveArrived(QPoint client, Qt::KeyboardModifiers modifiers);
+    // The move waiting for its frame is handled now: before a press or release, so that a
+    // click reads the pixel under it.
+    void handleWaitingMove() { frames_.runNow(); }
+    bool moveWaiting() const { return frames_.pending(); }
+
+    // While held, all pointer input goes to `window`, also over windows of other programs
+    // that stand above ordinary ones. `grab` may be null: nothing is held then.
+    void setPointerGrab(platform::PointerGrab* grab) { grab_ = grab; }
+    // Holds the pointer for `window`; true when it is held.
+    bool holdPointer(QWindow* window);
+    void releasePointer();
+    bool holdsPointer() const { return grab_ != nullptr && grab_->held(); }
+
     // The pointer's exact device position, asked only where Qt's rounded one may be wrong.
     std::optional<QPoint> exactPointer() const;
 
@@ -124,6 +148,8 @@ private:
     using Grabbed = std::function<void(platform::ScreenImage, QPoint screenOrigin, qreal dpr)>;
     void grab(Grabbed done);
     void regrab();
+    // The frame's work: the latest move that arrived.
+    void handleMove();
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointer_;
@@ -136,6 +162,14 @@ private:
     bool starting_ = false;       // a start waits for its picture
     bool regrabPending_ = false;  // a re-grab waits for its picture
     quint64 generation_ = 0;      // counts ends: pictures asked for before one are dropped
+    platform::PointerGrab* grab_ = nullptr;
+    MoveHandler moveHandler_;
+    struct Move {
+        QPoint client;
+        Qt::KeyboardModifiers modifiers;
+    };
+    std::optional<Move> waiting_;  // the latest move that arrived, until its frame
+    FramePacer frames_{[this] { handleMove(); }};
 };
 
 }  // namespace huesnap::picking

@@ -15,6 +15,7 @@ Services createNativeServices() {
     Services s;
     s.screen = sessionScreenGrabber(std::make_unique<QtScreenGrabber>());
     s.pointer = std::make_unique<NoPointerLocator>();
+    s.pointerGrab = std::make_unique<NoPointerGrab>();
     s.clipboard = std::make_unique<QtClipboard>();
     s.opener = std::make_unique<QtDesktopOpener>();
     s.errorBox = std::make_unique<QtErrorBox>();

@@ -10,6 +10,7 @@
 
 class QScreen;
 class QWidget;
+class QWindow;
 
 namespace huesnap::platform {
 
@@ -39,6 +40,19 @@ public:
     virtual std::optional<QPoint> devicePosition() = 0;
 };
 
+// Takes all pointer input for one window while picking, also over windows that stand above
+// ordinary ones (popups, tooltips, notifications of other programs). Our own windows keep
+// getting their own events, so the window's controls and menus work as before.
+class PointerGrab {
+public:
+    virtual ~PointerGrab() = default;
+    // True when the pointer is now held for `window` (which must be shown).
+    virtual bool grab(QWindow* window) = 0;
+    // Lets the pointer go; nothing happens when it is not held.
+    virtual void release() = 0;
+    virtual bool held() const = 0;
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -66,10 +80,14 @@ public:
 struct Services {
     std::unique_ptr<ScreenGrabber> screen;
     std::unique_ptr<PointerLocator> pointer;
+    std::unique_ptr<PointerGrab> pointerGrab;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<DesktopOpener> opener;
     std::unique_ptr<ErrorBox> errorBox;
 };
+
+// How many times a second `screen` shows a new picture; 60 where it does not say.
+double refreshRate(const QScreen* screen);
 
 // The implementations for the platform this was built for.
 Services createNativeServices();

@@ -28,6 +28,14 @@ ScreenImage QtScreenGrabber::grab(QScreen* screen) {
     return out;
 }
 
+double refreshRate(const QScreen* screen) {
+    // Qt reports 60 itself where the system gives nothing; a value no display has (none,
+    // or a mode line's nonsense) means the same.
+    constexpr double kUnknown = 60.0;
+    const double rate = screen != nullptr ? screen->refreshRate() : 0.0;
+    return rate >= 20.0 && rate <= 1000.0 ? rate : kUnknown;
+}
+
 bool QtClipboard::setText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) return false;

@@ -10,6 +10,14 @@ public:
     ScreenImage grab(QScreen* screen) override;
 };
 
+// Where no native grab exists, the toolkit's own delivery is all there is.
+class NoPointerGrab : public PointerGrab {
+public:
+    bool grab(QWindow*) override { return false; }
+    void release() override {}
+    bool held() const override { return false; }
+};
+
 class QtClipboard : public Clipboard {
 public:
     bool setText(const QString& text) override;

@@ -1,5 +1,6 @@
 #include "QtServices.h"
 #include "SessionScreenGrabber.h"
+#include "X11PointerGrab.h"
 #include "X11PointerLocator.h"
 #include "X11ShmScreenGrabber.h"
 
@@ -9,6 +10,7 @@ Services createNativeServices() {
     Services s;
     s.screen = sessionScreenGrabber(std::make_unique<X11ShmScreenGrabber>());
     s.pointer = std::make_unique<X11PointerLocator>();
+    s.pointerGrab = std::make_unique<X11PointerGrab>();
     s.clipboard = std::make_unique<QtClipboard>();
     s.opener = std::make_unique<QtDesktopOpener>();
     s.errorBox = std::make_unique<QtErrorBox>();

@@ -86,7 +86,15 @@ protected:
     // A point of the screen, in the window's coordinates.
     QPoint onScreen(QPoint global) { return form_->mapFromGlobal(global); }
 
-    void moveTo(QPoint windowPos) { QTest::mouseMove(window(), windowPos); }
+    // A move, and its frame: the readout shows it once this returns.
+    void moveTo(QPoint windowPos) {
+        QTest::mouseMove(window(), windowPos);
+        waitForFrame();
+    }
+    void waitForFrame() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->picking().moveWaiting(); }, 5000))
+            << "the move waiting for its frame was never handled";
+    }
     void click(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseMove(window(), windowPos);
         QTest::mouseClick(window(), button, {}, windowPos);
