@@ -171,6 +171,7 @@ public:
     QString cppText() const { return FCppText; }
     const QImage& frozenScreen() const { return picking_.image(); }
     const picking::PickingSession& picking() const { return picking_; }
+    picking::PickingSession& picking() { return picking_; }
     QAction* cancelPickingAction() const { return cancelPicking_; }
     const std::array<TEdit*, fields::kFieldCount>& valueFields() const { return fields_->all(); }
 
@@ -241,8 +242,8 @@ private:
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
     picking::PickingSession picking_;  // the screen frozen as picking began, and its input
-    std::unique_ptr<fields::ValueFields> fields_;  // the ten value fields and the current one
-    QAction* cancelPicking_ = nullptr;               // Escape, enabled only while picking
+    std::unique_ptr<fields::ValueFields> fields_;     // the ten value fields and the current one
+    QAction* cancelPicking_ = nullptr;                // Escape, enabled only while picking
     std::optional<ShownReadout> shownBeforePicking_;  // what Escape puts back
 };
 

@@ -46,6 +46,22 @@ public:
     std::optional<QPoint> devicePosition() override { return position; }
 };
 
+// Records whether the pointer is held, and for which window.
+class FakePointerGrab : public platform::PointerGrab {
+public:
+    QWindow* window = nullptr;
+    int grabs = 0;
+    bool refuse = false;  // as another program's grab would
+    bool grab(QWindow* w) override {
+        if (refuse) return false;
+        if (window != w) ++grabs;
+        window = w;
+        return true;
+    }
+    void release() override { window = nullptr; }
+    bool held() const override { return window != nullptr; }
+};
+
 class FakeClipboard : public platform::Clipboard {
 public:
     QStringList writes;
@@ -87,6 +103,7 @@ public:
 struct FakeServices {
     FakeScreenGrabber* screen;
     FakePointerLocator* pointer;
+    FakePointerGrab* pointerGrab;
     FakeClipboard* clipboard;
     FakeDesktopOpener* opener;
     FakeErrorBox* errorBox;
@@ -95,16 +112,19 @@ struct FakeServices {
     FakeServices() {
         auto s = std::make_unique<FakeScreenGrabber>();
         auto p = std::make_unique<FakePointerLocator>();
+        auto g = std::make_unique<FakePointerGrab>();
         auto c = std::make_unique<FakeClipboard>();
         auto o = std::make_unique<FakeDesktopOpener>();
         auto e = std::make_unique<FakeErrorBox>();
         screen = s.get();
         pointer = p.get();
+        pointerGrab = g.get();
         clipboard = c.get();
         opener = o.get();
         errorBox = e.get();
         owned.screen = std::move(s);
         owned.pointer = std::move(p);
+        owned.pointerGrab = std::move(g);
         owned.clipboard = std::move(c);
         owned.opener = std::move(o);
         owned.errorBox = std::move(e);

@@ -1,7 +1,5 @@
 #include "X11ShmScreenGrabber.h"
 
-#include "X11Connection.h"
-
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
@@ -11,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "X11Connection.h"
 
 namespace huesnap::platform {
 
@@ -118,9 +118,9 @@ bool X11ShmScreenGrabber::grabShared(QScreen* screen, ScreenImage& out) {
         detachSegment(segment.memory);
         return false;
     }
-    out.image = QImage(static_cast<uchar*>(segment.memory), device.width(), device.height(),
-                       static_cast<qsizetype>(line), QImage::Format_RGB32, detachSegment,
-                       segment.memory);
+    out.image =
+        QImage(static_cast<uchar*>(segment.memory), device.width(), device.height(),
+               static_cast<qsizetype>(line), QImage::Format_RGB32, detachSegment, segment.memory);
     out.deviceOrigin = device.topLeft();
     return true;
 }

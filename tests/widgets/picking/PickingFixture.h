@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -42,6 +44,29 @@ inline QImage screenImage(QSize deviceSize) {
     return image;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    void watch(QWidget* w) {
+        w->installEventFilter(this);
+        paints[w] = 0;
+    }
+    void reset() {
+        for (auto& [widget, count] : paints) count = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+inline void flushPainting() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 // The real main window with fake services; the fake screen holds screenImage() of the
 // whole screen the window is on, in device pixels. Input goes through the window system
 // layer, so the toolkit's mouse grab and shortcut handling take part.
@@ -56,6 +81,7 @@ protected:
         fake_ = std::make_unique<fakes::FakeServices>();
         screen_ = fake_->screen;
         pointer_ = fake_->pointer;
+        grab_ = fake_->pointerGrab;
         clipboard_ = fake_->clipboard;
         form_ = std::make_unique<TMainForm>(std::move(fake_->owned), exeDir_.path() + "/");
         placeForm();
@@ -117,6 +143,7 @@ protected:
     std::unique_ptr<fakes::FakeServices> fake_;
     fakes::FakeScreenGrabber* screen_ = nullptr;
     fakes::FakePointerLocator* pointer_ = nullptr;
+    fakes::FakePointerGrab* grab_ = nullptr;
     fakes::FakeClipboard* clipboard_ = nullptr;
     std::unique_ptr<TMainForm> form_;
 };

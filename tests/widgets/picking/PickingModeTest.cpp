@@ -7,6 +7,8 @@
 #include "PickingFixture.h"
 
 using namespace huesnap;
+using huesnap::testing::flushPainting;
+using huesnap::testing::PaintCounter;
 using huesnap::testing::PickingFixture;
 using huesnap::testing::screenHtml;
 using huesnap::testing::screenRgb;
@@ -16,26 +18,6 @@ namespace {
 const QRect kNormal(651, 35, 128, 462);
 const QRect kRolledUp(651, 35, 128, 21);
 const QPoint kSurfacePoint(100, 100);  // a screen point well away from the panel
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    std::map<QObject*, int> paints;
-    void watch(QWidget* w) {
-        w->installEventFilter(this);
-        paints[w] = 0;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints[watched];
-        return false;
-    }
-};
-
-void flushPainting() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 }  // namespace
 

@@ -1,0 +1,130 @@
+// Escape cancels picking, putting back what was shown before it began; the pointer is held
+// for the screen-sized window only, and let go on every way out of that state.
+#include <QApplication>
+#include <functional>
+
+#include "PickingFixture.h"
+
+using namespace huesnap;
+using huesnap::testing::PickingFixture;
+using huesnap::testing::screenHtml;
+
+namespace {
+const QPoint kSurfacePoint(100, 100);
+}
+
+class ExitRoutes : public PickingFixture {
+protected:
+    void start() { key(Qt::Key_F5); }
+    std::array<QString, 10> texts() {
+        std::array<QString, 10> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = form().valueFields()[i]->text();
+        return t;
+    }
+    void chooseNamedColour(int index) {
+        form().cList->setCurrentIndex(index);
+        form().cListClick(form().cList);
+    }
+};
+
+TEST_F(ExitRoutes, EscapePutsBackWhatWasShownBeforePicking) {
+    struct Case {
+        const char* name;
+        int namedBefore;  // -1: the colour the window starts with
+        QPoint picked;
+    };
+    for (const Case& c :
+         {Case{"the start colour", -1, {100, 100}}, Case{"a named colour", 5, {120, 90}}}) {
+        SCOPED_TRACE(c.name);
+        if (c.namedBefore >= 0) chooseNamedColour(c.namedBefore);
+        const auto before = texts();
+        const QColor swatch = form().cBox->color();
+        const int listIndex = form().cList->currentIndex();
+        const QString html = form().htmlText();
+        start();
+        moveTo(onScreen(c.picked));
+        ASSERT_EQ(form().cHTML->text(), screenHtml(c.picked.x(), c.picked.y()));
+        const QImage picture = form().imgZoom->canvas().copy();
+        chooseNamedColour(2);  // a pick from the list during picking is undone too
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(normalSettings());
+        EXPECT_FALSE(form().picking().active());
+        EXPECT_EQ(texts(), before);
+        EXPECT_EQ(form().cBox->color(), swatch);
+        EXPECT_FALSE(form().cBox->isNoColor());
+        EXPECT_EQ(form().cList->currentIndex(), listIndex);
+        EXPECT_EQ(form().htmlText(), html);
+        EXPECT_EQ(form().imgZoom->canvas(), picture) << "the magnifier keeps its last picture";
+    }
+}
+
+// A failed read (over the panel during a drag) shows "no colour"; Escape brings that back.
+TEST_F(ExitRoutes, EscapeAfterAFailedReadShowsNoColourAgain) {
+    start();
+    press(onScreen(kSurfacePoint));
+    moveTo(at(form().cR));
+    release(at(form().cR));
+    ASSERT_TRUE(form().cBox->isNoColor());
+    const auto before = texts();
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_EQ(texts(), before);
+}
+
+TEST_F(ExitRoutes, ThePointerIsHeldOnlyWhileTheWindowCoversTheScreen) {
+    struct Route {
+        const char* name;
+        std::function<void()> leave;
+        bool pickingAfter;
+    };
+    const Route routes[] = {
+        {"a click on the surface", [this] { click(onScreen(kSurfacePoint)); }, false},
+        {"Escape", [this] { key(Qt::Key_Escape); }, false},
+        {"roll up", [this] { form().bUpClick(form().bUp); }, true},
+        {"roll down", [this] { form().bDownClick(form().bDown); }, true},
+        {"minimise", [this] { form().bMinClick(form().bMin); }, true},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        start();
+        EXPECT_EQ(grab_->window, window()) << "held from the start of picking";
+        route.leave();
+        EXPECT_FALSE(grab_->held());
+        EXPECT_EQ(form().picking().active(), route.pickingAfter);
+        if (!route.pickingAfter) continue;
+        // Back to normal for the next route: restored, then ended with a click.
+        if (form().isMinimized()) {
+            form().showNormal();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !form().isMinimized(); }));
+            EXPECT_TRUE(grab_->held()) << "the screen-sized window shown again holds it again";
+        }
+        if (form().WindowState() == TWindowState::wsMaximized) {
+            click(onScreen(kSurfacePoint));
+        } else {
+            click(QPoint(5, 5));  // the restored window's own surface: the panel stands far off
+            form().bDownClick(form().bDown);
+        }
+        EXPECT_FALSE(form().picking().active());
+        EXPECT_FALSE(grab_->held());
+    }
+}
+
+TEST_F(ExitRoutes, ClosingWhilePickingLetsThePointerGo) {
+    start();
+    ASSERT_TRUE(grab_->held());
+    form().bExitClick(form().bExit);
+    EXPECT_FALSE(grab_->held());
+}
+
+// Another program holding the pointer does not keep picking from working.
+TEST_F(ExitRoutes, PickingWorksWhenThePointerCannotBeHeld) {
+    grab_->refuse = true;
+    start();
+    EXPECT_FALSE(grab_->held());
+    moveTo(onScreen(kSurfacePoint));
+    EXPECT_EQ(form().cHTML->text(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
+    click(onScreen(kSurfacePoint));
+    EXPECT_FALSE(form().picking().active());
+}

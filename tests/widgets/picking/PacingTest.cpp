@@ -1,0 +1,94 @@
+// Moves in picking mode are handled once per display frame: a burst of them costs one
+// readout and one repaint, of the last position, and nothing else is repainted.
+#include <QApplication>
+#include <vector>
+
+#include "PickingFixture.h"
+
+using namespace huesnap;
+using huesnap::testing::flushPainting;
+using huesnap::testing::PaintCounter;
+using huesnap::testing::PickingFixture;
+using huesnap::testing::screenHtml;
+using huesnap::testing::screenRgb;
+
+namespace {
+
+// A frame every half second: a burst sent by the test is sure to fall within one.
+constexpr double kSlowFrames = 2.0;
+const QPoint kFirst(100, 100);
+
+}  // namespace
+
+class Pacing : public PickingFixture {
+protected:
+    void SetUp() override {
+        PickingFixture::SetUp();
+        key(Qt::Key_F5);
+        form().picking().setFrameRate(kSlowFrames);
+        // The first move after a quiet spell is handled at once; the burst follows it.
+        moveTo(onScreen(kFirst));
+        flushPainting();
+        // A blinking caret would repaint its field by itself.
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    }
+    // Moves one pixel apart along one row (green and blue stay), sent without waiting.
+    std::vector<QPoint> burst(int count) {
+        std::vector<QPoint> points;
+        for (int i = 1; i <= count; ++i) points.push_back(kFirst + QPoint(i, 0));
+        for (QPoint p : points) QTest::mouseMove(window(), onScreen(p));
+        return points;
+    }
+    QString shownHtml() { return form().cHTML->text(); }
+};
+
+TEST_F(Pacing, MovesWithinOneFrameGiveOneRepaintOfTheLastPosition) {
+    PaintCounter counter;
+    for (QWidget* w : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().imgZoom),
+                       static_cast<QWidget*>(form().cBox), static_cast<QWidget*>(form().cR),
+                       static_cast<QWidget*>(form().cG), static_cast<QWidget*>(form().cB)}) {
+        counter.watch(w);
+    }
+    const std::vector<QPoint> points = burst(30);
+    EXPECT_TRUE(form().picking().moveWaiting());
+    EXPECT_EQ(form().pickPosition(), onScreen(kFirst)) << "nothing is handled before the frame";
+
+    waitForFrame();
+    flushPainting();
+    const QPoint last = points.back();
+    EXPECT_EQ(form().pickPosition(), onScreen(last));
+    EXPECT_EQ(shownHtml(), screenHtml(last.x(), last.y()));
+    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(last.x(), last.y()));
+    EXPECT_EQ(counter.paints[form().imgZoom], 1);
+    EXPECT_EQ(counter.paints[form().cBox], 1);
+    EXPECT_EQ(counter.paints[form().cR], 1);
+    EXPECT_EQ(counter.paints[form().cG], 0) << "a field whose text stayed";
+    EXPECT_EQ(counter.paints[form().cB], 0) << "a field whose text stayed";
+    EXPECT_EQ(counter.paints[&form()], 0) << "the full-screen surface";
+}
+
+// The moves waiting for their frame are handled before the press: the colour left on
+// display is the one under the click.
+TEST_F(Pacing, AClickShowsThePixelUnderIt) {
+    const QPoint last = burst(12).back();
+    const QPoint client = onScreen(last);
+    click(client);
+    EXPECT_FALSE(form().picking().active());
+    EXPECT_EQ(form().pickPosition(), client);
+    EXPECT_EQ(shownHtml(), screenHtml(last.x(), last.y()));
+}
+
+// Picking ended with moves still waiting (the end needs no click: a roll and a click beyond
+// the restored window, or the code's own end): they are dropped, and moves after the end are
+// no longer the surface's.
+TEST_F(Pacing, NoMoveIsHandledAfterPickingEnded) {
+    const QString html = shownHtml();
+    const QPoint first = onScreen(kFirst);
+    burst(5);
+    form().FormClick(&form());
+    EXPECT_FALSE(form().picking().moveWaiting());
+    moveTo(onScreen({300, 300}));
+    EXPECT_FALSE(form().picking().moveWaiting());
+    EXPECT_EQ(shownHtml(), html);
+    EXPECT_EQ(form().pickPosition(), first);
+}
