@@ -2,9 +2,11 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <cstdio>
 #include <exception>
 
+#include "Events.h"
 #include "Main.h"
 #include "Pictures.h"
 #include "Version.h"
@@ -18,19 +20,38 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QString::fromLatin1(kAppId));
     // What the executable's icon is elsewhere: every window shows it, installed or not.
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon())));
+    setErrorHandler(&Application::handleException);
+}
+
+Application::~Application() { setErrorHandler(nullptr); }
+
+void Application::handleException(const std::exception& error) {
+    if (MainForm != nullptr) {
+        MainForm->HandleException(error);
+    } else {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        if (MainForm != nullptr) {
-            MainForm->HandleException(error);
-        } else {
-            std::fprintf(stderr, "%s\n", error.what());
-        }
+        handleException(error);
     }
     return true;
+}
+
+void Application::closeOnRequest() {
+    closeRequested_ = true;
+    QList<QPointer<QWidget>> modalBoxes;
+    for (QWidget* window : topLevelWidgets()) {
+        if (window->isVisible() && window->isModal()) modalBoxes.append(window);
+    }
+    for (const QPointer<QWidget>& box : modalBoxes) {
+        if (box) box->close();
+    }
+    if (MainForm != nullptr) MainForm->close();
 }
 
 }  // namespace huesnap

@@ -29,8 +29,10 @@ void TMainForm::bindHandlers() {
     }
     cList->OnClick = to(&TMainForm::cListClick);
 
-    connect(Action1, &QAction::triggered, this, [this] { bStartClick(Action1); });
-    connect(Action2, &QAction::triggered, this, [this] { bCopyClick(Action2); });
+    connect(Action1, &QAction::triggered, this,
+            [this] { runHandler([this] { bStartClick(Action1); }); });
+    connect(Action2, &QAction::triggered, this,
+            [this] { runHandler([this] { bCopyClick(Action2); }); });
     connect(&picking_, &picking::PickingSession::surfaceChanged, this, [this] { update(); });
     connect(cancelPicking_, &QAction::triggered, this, [this] { cancelPicking(); });
     picking_.setPointerGrab(services_.pointerGrab.get());

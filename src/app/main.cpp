@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ClipboardKeeper.h"
+#include "CloseRequests.h"
 #include "ExecutableFolder.h"
 #include "Fonts.h"
 #include "PlatformChoice.h"
@@ -13,12 +14,21 @@ int main(int argc, char** argv) {
     const bool platformChosen = huesnap::platform::chooseQtPlatform();
     huesnap::Application app(toolkitArgc, argv);
     if (platformChosen) huesnap::platform::forgetQtPlatformChoice();
+    // From here on the system's requests to end the program close it as its close command
+    // does, so that what is done on exit is done.
+    huesnap::platform::CloseRequests closeRequests;
+    QObject::connect(&closeRequests, &huesnap::platform::CloseRequests::requested, &app,
+                     &huesnap::Application::closeOnRequest);
     huesnap::platform::loadUiFonts();
     const QString folder = huesnap::platform::executableFolder();
     huesnap::TMainForm form(huesnap::platform::createNativeServices(), folder);
-    form.show();
-    form.activateWindow();
-    const int status = app.exec();
+    int status = 0;
+    // Asked to end while the start-up error box was up, it ends without showing the window.
+    if (!app.closeRequested()) {
+        form.show();
+        form.activateWindow();
+        status = app.exec();
+    }
     // However the window was closed, a copied colour can still be pasted afterwards.
     huesnap::platform::keepCopiedTextAfterExit(folder);
     return status;

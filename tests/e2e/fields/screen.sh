@@ -46,5 +46,6 @@ copy_field() {
 
 # no_sanitizer_report <log>: the program's output holds no sanitizer finding.
 no_sanitizer_report() {
-  ! grep -E "ERROR: AddressSanitizer|runtime error:" "$1" || fail "sanitizer finding, see above"
+  ! grep -E "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$1" ||
+    fail "sanitizer finding, see above"
 }
