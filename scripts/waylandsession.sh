@@ -12,13 +12,20 @@ HUESNAP_WL_PIDS=()
 
 # huesnap_private_tmp "$0" "$@": run as root, re-runs the calling script with a /tmp of its
 # own. The portal's wlroots back end writes every shot to one fixed file in /tmp, which
-# parallel runs would share; a private /tmp also gives XWayland display numbers of its own.
+# parallel runs would share. What /tmp holds stays visible (the tree and the build may live
+# there): the private /tmp is an overlay whose changes go to a tmpfs of this run alone.
 huesnap_private_tmp() {
-  [[ -n ${HUESNAP_PRIVATE_TMP:-} || $(id -u) -ne 0 ]] && return 0
+  [[ -n ${HUESNAP_PRIVATE_TMP:-} || $(id -u) -ne 0 || ! -d /mnt ]] && return 0
   unshare --mount --propagation private true 2>/dev/null || return 0
   export HUESNAP_PRIVATE_TMP=1
-  exec unshare --mount --propagation private \
-    bash -c 'mount -t tmpfs -o mode=1777 huesnap-tmp /tmp && exec bash "$@"' bash "$@"
+  # /mnt hides nothing here: the tmpfs lies over it in this run's mount namespace alone.
+  exec unshare --mount --propagation private bash -c '
+    if mount -t tmpfs -o mode=0755 huesnap-tmp /mnt && mkdir -m 1777 /mnt/upper && mkdir /mnt/work &&
+      mount -t overlay huesnap-tmp -o lowerdir=/tmp,upperdir=/mnt/upper,workdir=/mnt/work /tmp; then :
+    else
+      echo "no private /tmp: runs in parallel share the portal'"'"'s file" >&2
+    fi
+    exec bash "$@"' bash "$@"
 }
 
 # huesnap_wl_wait <seconds> <what> <command...>: polls every 20 ms.
