@@ -104,6 +104,7 @@ void PickingSession::keepPicture(QImage picture, QPoint topLeft) {
 
 void PickingSession::setMinimised(bool minimised) {
     if (minimised && hasSurface()) {
+        regrab_.setSingleShot(!grabber_.quietToRepeat());
         regrab_.start();
     } else {
         regrab_.stop();

@@ -79,6 +79,8 @@ public:
 
     // Minimised while picking, the screen is grabbed again now and then, so that the window
     // restored shows the screen of that moment; `surfaceChanged` follows each new image.
+    // Where each grab is a screenshot the desktop may flash or sound, only once, soon after
+    // the window has left the screen.
     void setMinimised(bool minimised);
     bool regrabbing() const { return regrab_.isActive(); }
 

@@ -30,6 +30,9 @@ public:
     // where grabbing is quick, later where another process takes the picture. A grab still
     // outstanding when the next one starts, or when the grabber ends, never calls back.
     virtual void grabAsync(QScreen* screen, GrabDone done) { done(grab(screen)); }
+    // Whether grabbing again and again goes unnoticed. Not so where each grab is a screenshot
+    // taken by the desktop, which may flash the screen or play a sound.
+    virtual bool quietToRepeat() const { return true; }
 };
 
 // The pointer's exact position in device pixels of the virtual desktop. Qt's own event

@@ -18,6 +18,7 @@ public:
     platform::ScreenImage next;
     int grabs = 0;
     bool deferred = false;
+    bool quiet = true;
     std::vector<platform::GrabDone> waiting;
 
     platform::ScreenImage grab(QScreen*) override {
@@ -32,6 +33,7 @@ public:
         ++grabs;
         waiting.push_back(std::move(done));
     }
+    bool quietToRepeat() const override { return quiet; }
     // Answers the oldest waiting grab with `next`.
     void answer() {
         platform::GrabDone done = std::move(waiting.front());

@@ -344,6 +344,23 @@ TEST_F(Session, RegrabsWhileMinimisedWithASurface) {
     EXPECT_FALSE(session.regrabbing());
 }
 
+// Where every grab is a screenshot the user may notice, the minimised window grabs once.
+TEST_F(Session, RegrabsOnceWhereGrabsAreNoticed) {
+    fakes.screen->quiet = false;
+    startOn({1.0, {}});
+    QImage later(64, 48, QImage::Format_RGB32);
+    later.fill(qRgb(9, 9, 9));
+    fakes.screen->next = {later, {}};
+    session.setMinimised(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->grabs == 1; }, 5000));
+    EXPECT_EQ(session.image(), later);
+    QTest::qWait(600);  // two more periods
+    EXPECT_EQ(fakes.screen->grabs, 1);
+    session.setMinimised(false);
+    session.setMinimised(true);  // minimised again: once more
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->grabs == 2; }, 5000));
+}
+
 // A re-grab that waits for its picture is the only one until it comes.
 TEST_F(Session, RegrabsOneAtATimeWhenThePictureComesLater) {
     QSignalSpy changed(&session, &PickingSession::surfaceChanged);
