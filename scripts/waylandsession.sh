@@ -95,21 +95,8 @@ CONF
   export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
   HUESNAP_SWAY_SOCKET=$(ls "$compositor_runtime"/sway-ipc.*.sock)
 
-  cat >"$HUESNAP_WL_DIR/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$HUESNAP_WL_DIR</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-  # No service folders: nothing is started on demand, so every process has a PID of ours.
+  sed "s|@DIR@|$HUESNAP_WL_DIR|" "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
+    >"$HUESNAP_WL_DIR/bus.conf"
   local address="$HUESNAP_WL_DIR/bus.address"
   dbus-daemon --config-file="$HUESNAP_WL_DIR/bus.conf" --nofork --print-address=3 3>"$address" \
     </dev/null >"$HUESNAP_WL_DIR/bus.log" 2>&1 &

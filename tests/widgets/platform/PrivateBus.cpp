@@ -11,29 +11,14 @@ PrivateBus::PrivateBus() {
         why_ = QStringLiteral("no dbus-daemon");
         return;
     }
+    QFile model(QStringLiteral(HUESNAP_BUS_CONFIG));
     const QString config = dir_.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!model.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
         why_ = QStringLiteral("cannot write the bus configuration");
         return;
     }
-    file.write(
-        QStringLiteral(
-            R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-            .arg(dir_.path())
-            .toUtf8());
+    file.write(model.readAll().replace("@DIR@", dir_.path().toUtf8()));
     file.close();
     daemon_.start(program, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                             QStringLiteral("--print-address")});

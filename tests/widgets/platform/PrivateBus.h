@@ -7,8 +7,9 @@
 
 namespace huesnap::testing {
 
-// A session bus of the test's own: a dbus-daemon that starts no services, so that nothing
-// on the machine answers in place of the fakes, stopped with the object.
+// A session bus of the test's own (scripts/session-bus.conf): a dbus-daemon that starts no
+// services, so that nothing on the machine answers in place of the fakes, stopped with the
+// object.
 class PrivateBus {
 public:
     PrivateBus();
