@@ -34,6 +34,7 @@ TLabel* bodyLabel(QWidget* parent, const QString& caption, const QPoint& at) {
 
 TLabel* linkLabel(QWidget* parent, const QString& caption, int top) {
     TLabel* label = bodyLabel(parent, caption, {kLinkLeft, top});
+    label->setAccessibleRole(QAccessible::Link);
     QFont f = uiFont();
     f.setUnderline(true);
     label->setFont(f);
@@ -68,8 +69,8 @@ void TAboutForm::buildLayout() {
     lbTitle = bar.caption;
     lbTitle->move(174, 2);
     lbTitle->autoSize();
-    iExit =
-        addTitleButton(Panel1, pictures::TitleButton::Exit, 370, QStringLiteral("Close"), "iExit");
+    iExit = addTitleButton(Panel1, pictures::TitleButton::Exit, 370, QStringLiteral("Close"),
+                           QStringLiteral("Close"), "iExit");
 
     Panel3 = new TPanel(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));

@@ -70,12 +70,14 @@ void TMainForm::buildTitleBar() {
     Panel2->setColor(kPanelColor);
     Image2 = bar.gradient;
     using pictures::TitleButton;
-    bDown = addTitleButton(Panel2, TitleButton::Down, 63, "Continue to work.", "bDown");
+    bDown =
+        addTitleButton(Panel2, TitleButton::Down, 63, "Roll down", "Continue to work.", "bDown");
     bDown->hide();
-    bHelp = addTitleButton(Panel2, TitleButton::Help, 42, "Need Help? Please Click here!", "bHelp");
-    bUp = addTitleButton(Panel2, TitleButton::Up, 63, "Stay here.", "bUp");
-    bMin = addTitleButton(Panel2, TitleButton::Min, 84, "Have a rest.", "bMin");
-    bExit = addTitleButton(Panel2, TitleButton::Exit, 105, "Say GoodBye to me.", "bExit");
+    bHelp = addTitleButton(Panel2, TitleButton::Help, 42, "Help", "Need Help? Please Click here!",
+                           "bHelp");
+    bUp = addTitleButton(Panel2, TitleButton::Up, 63, "Roll up", "Stay here.", "bUp");
+    bMin = addTitleButton(Panel2, TitleButton::Min, 84, "Minimise", "Have a rest.", "bMin");
+    bExit = addTitleButton(Panel2, TitleButton::Exit, 105, "Close", "Say GoodBye to me.", "bExit");
     Label1 = bar.caption;
     Label1->setGeometry(6, 3, 25, 13);
     Label1->fitCaption();
@@ -106,6 +108,7 @@ void TMainForm::buildBody() {
     Label5 = addLabel("Label5", "Zoom:", {40, 113, 30, 13});
     imgZoom = named(new TImage(Panel3), "imgZoom");
     imgZoom->setGeometry(12, 6, 101, 101);
+    imgZoom->setAccessibleName("Magnifier");
     Shape1 = named(new TShape(Panel3), "Shape1");
     Shape1->setGeometry(43, 57, 41, 1);
     Shape2 = named(new TShape(Panel3), "Shape2");
@@ -132,7 +135,9 @@ void TMainForm::buildBody() {
     numZoom = named(new TEdit("2", Panel4), "numZoom");
     numZoom->setGeometry(1, 1, 18, 13);
     numZoom->setMaxLength(2);
+    numZoom->setAccessibleName("Zoom factor");
     UpDown1 = named(new TUpDown(Panel4), "UpDown1");
+    UpDown1->setAccessibleName("Change zoom factor");
     UpDown1->setGeometry(19, 1, 13, 13);
     UpDown1->setRange(1, 20);
     UpDown1->setPosition(2);
@@ -142,6 +147,7 @@ void TMainForm::buildBody() {
 void TMainForm::buildValueFields() {
     cList = named(new TComboBox(Panel3), "cList");
     cList->setGeometry(13, 221, 101, 21);
+    cList->setAccessibleName("Colour name");
     cList->addItems(kColorNames);  // already in sorted order
     cList->setCurrentIndex(-1);
     cList->setEditText(QString());

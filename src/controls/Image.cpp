@@ -4,7 +4,7 @@
 
 namespace huesnap {
 
-TImage::TImage(QWidget* parent) : MouseControl(parent) {}
+TImage::TImage(QWidget* parent) : MouseControl(parent) { setAccessibleRole(QAccessible::Graphic); }
 
 void TImage::setPicture(const QImage& picture, bool stretch) {
     picture_ = picture;

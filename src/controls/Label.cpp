@@ -11,12 +11,17 @@ TLabel::TLabel(const QString& caption, QWidget* parent)
     : MouseControl(parent),
       caption_(caption),
       color_(sysColor(SysColor::BtnFace)),
-      textColor_(sysColor(SysColor::WindowText)) {}
+      textColor_(sysColor(SysColor::WindowText)) {
+    setAccessibleRole(QAccessible::StaticText);
+}
 
 void TLabel::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    // The caption is the label's name to assistive technology.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TLabel::setColor(const QColor& color) {

@@ -2,11 +2,14 @@
 
 #include <QMouseEvent>
 
+#include "Accessibility.h"
+
 namespace huesnap {
 
 MouseControl::MouseControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);  // moves without a button held are events too
     setFocusPolicy(Qt::NoFocus);
+    installControlAccessibility();
 }
 
 // From the pointer's screen position and where the window was last moved to: a window moved

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 #include "ClickTracker.h"
@@ -20,6 +21,10 @@ public:
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
 
+    // What the control is to assistive technology; an image that acts as a button says so.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -30,6 +35,7 @@ private:
     QPoint localPoint(const QMouseEvent* e) const;
 
     ClickTracker click_;
+    QAccessible::Role accessibleRole_ = QAccessible::Client;
 };
 
 }  // namespace huesnap

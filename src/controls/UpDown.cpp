@@ -6,11 +6,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "SystemColors.h"
 
 namespace huesnap {
 
-TUpDown::TUpDown(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    installControlAccessibility();
+}
 
 void TUpDown::setRange(int minimum, int maximum) {
     min_ = minimum;

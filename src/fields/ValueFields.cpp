@@ -21,6 +21,7 @@ struct FieldRow {
     QRect frame;     // on the body
     int fieldWidth;  // the field stands at 1, 1 in its frame, 13 high
     const char* text;
+    const char* spokenName;  // what a screen reader calls it
 };
 
 constexpr int kFrameHeight = 16;
@@ -28,16 +29,22 @@ constexpr int kFieldHeight = 13;
 
 // In the order they are made, which is the order of their frames' names.
 const FieldRow kRows[] = {
-    {Field::R, "Panel5", "cR", {29, 155, 28, kFrameHeight}, 25, "16"},
-    {Field::G, "Panel6", "cG", {29, 171, 28, kFrameHeight}, 25, "116"},
-    {Field::B, "Panel7", "cB", {29, 187, 28, kFrameHeight}, 25, "192"},
-    {Field::Html, "Panel8", "cHTML", {50, 246, 63, kFrameHeight}, 60, "#1074C0"},
-    {Field::Delphi, "Panel9", "cDelphi", {50, 265, 63, kFrameHeight}, 60, "$00C07410"},
-    {Field::VB, "Panel10", "cVB", {34, 303, 79, kFrameHeight}, 76, "&H00C07410&"},
-    {Field::Cpp, "Panel1", "cVC", {39, 284, 74, kFrameHeight}, 71, "0xC07410"},
-    {Field::H, "Panel11", "cH", {78, 155, 25, kFrameHeight}, 22, "57"},
-    {Field::S, "Panel12", "cS", {78, 171, 25, kFrameHeight}, 22, "85"},
-    {Field::L, "Panel13", "cL", {78, 187, 25, kFrameHeight}, 22, "41"},
+    {Field::R, "Panel5", "cR", {29, 155, 28, kFrameHeight}, 25, "16", "Red"},
+    {Field::G, "Panel6", "cG", {29, 171, 28, kFrameHeight}, 25, "116", "Green"},
+    {Field::B, "Panel7", "cB", {29, 187, 28, kFrameHeight}, 25, "192", "Blue"},
+    {Field::Html, "Panel8", "cHTML", {50, 246, 63, kFrameHeight}, 60, "#1074C0", "HTML colour"},
+    {Field::Delphi,
+     "Panel9",
+     "cDelphi",
+     {50, 265, 63, kFrameHeight},
+     60,
+     "$00C07410",
+     "Delphi colour"},
+    {Field::VB, "Panel10", "cVB", {34, 303, 79, kFrameHeight}, 76, "&H00C07410&", "VB colour"},
+    {Field::Cpp, "Panel1", "cVC", {39, 284, 74, kFrameHeight}, 71, "0xC07410", "C++ colour"},
+    {Field::H, "Panel11", "cH", {78, 155, 25, kFrameHeight}, 22, "57", "Hue %"},
+    {Field::S, "Panel12", "cS", {78, 171, 25, kFrameHeight}, 22, "85", "Saturation %"},
+    {Field::L, "Panel13", "cL", {78, 187, 25, kFrameHeight}, 22, "41", "Lightness %"},
 };
 
 // Laying out a field's text is most of a readout's cost; an unchanged text needs none.
@@ -59,6 +66,7 @@ ValueFields::ValueFields(QWidget* body) {
         frame->setLoweredBevel(true);
         auto* field = new TEdit(QString::fromLatin1(row.text), frame);
         field->setObjectName(QString::fromLatin1(row.fieldName));
+        field->setAccessibleName(QString::fromLatin1(row.spokenName));
         field->setGeometry(1, 1, row.fieldWidth, kFieldHeight);
         field->setFont(font);
         frames_[static_cast<std::size_t>(row.field)] = frame;

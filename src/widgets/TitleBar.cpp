@@ -30,14 +30,16 @@ TitleBar buildTitleBar(QWidget* frame, const TitleBarNames& names, const QString
     return {panel, gradient, label};
 }
 
-TImage* addTitleButton(TPanel* bar, pictures::TitleButton which, int left, const QString& hint,
-                       const char* name) {
+TImage* addTitleButton(TPanel* bar, pictures::TitleButton which, int left,
+                       const QString& spokenName, const QString& hint, const char* name) {
     auto* button = new TImage(bar);
     button->setObjectName(QString::fromLatin1(name));
     const QImage picture = pictures::titleButton(which);
     button->setGeometry(left, 0, picture.width(), picture.height());
     button->setPicture(picture);
     button->setToolTip(hint);
+    button->setAccessibleRole(QAccessible::Button);
+    button->setAccessibleName(spokenName);
     return button;
 }
 

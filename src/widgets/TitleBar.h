@@ -32,8 +32,9 @@ struct TitleBarNames {
 // Builds the title bar at (1, 1) of `frame`, as wide as the frame's inside.
 TitleBar buildTitleBar(QWidget* frame, const TitleBarNames& names, const QString& caption);
 
-// A title button on `bar`: its picture at `left`, sized to the picture, with a hint.
-TImage* addTitleButton(TPanel* bar, pictures::TitleButton which, int left, const QString& hint,
-                       const char* name);
+// A title button on `bar`: its picture at `left`, sized to the picture, with a hint. To a
+// screen reader it is a button, named by what it does and described by its hint.
+TImage* addTitleButton(TPanel* bar, pictures::TitleButton which, int left,
+                       const QString& spokenName, const QString& hint, const char* name);
 
 }  // namespace huesnap

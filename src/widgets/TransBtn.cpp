@@ -24,6 +24,7 @@ TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent) {
     // Not opaque: Qt paints the parent beneath the button first, so every pixel the button
     // leaves alone shows the parent.
     setAutoFillBackground(false);
+    installAccessibility();
 }
 
 TTransparentButton::~TTransparentButton() { disconnect(FPopUpMenuWatch); }

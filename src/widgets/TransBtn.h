@@ -24,6 +24,11 @@ class TTransparentButton : public QWidget {
 
 public:
     explicit TTransparentButton(QWidget* parent = nullptr);
+
+    // What a click does, for assistive technology's press action.
+    void Press() { Click(); }
+    // Makes the buttons push buttons to assistive technology (TransBtnAccessible.cpp).
+    static void installAccessibility();
     ~TTransparentButton() override;
 
     // Published properties. A write with the stored value does nothing; other writes store
