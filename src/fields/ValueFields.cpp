@@ -28,24 +28,20 @@ constexpr int kFrameHeight = 16;
 constexpr int kFieldHeight = 13;
 
 // In the order they are made, which is the order of their frames' names.
+// clang-format off
 const FieldRow kRows[] = {
     {Field::R, "Panel5", "cR", {29, 155, 28, kFrameHeight}, 25, "16", "Red"},
     {Field::G, "Panel6", "cG", {29, 171, 28, kFrameHeight}, 25, "116", "Green"},
     {Field::B, "Panel7", "cB", {29, 187, 28, kFrameHeight}, 25, "192", "Blue"},
     {Field::Html, "Panel8", "cHTML", {50, 246, 63, kFrameHeight}, 60, "#1074C0", "HTML colour"},
-    {Field::Delphi,
-     "Panel9",
-     "cDelphi",
-     {50, 265, 63, kFrameHeight},
-     60,
-     "$00C07410",
-     "Delphi colour"},
+    {Field::Delphi, "Panel9", "cDelphi", {50, 265, 63, kFrameHeight}, 60, "$00C07410", "Delphi colour"},
     {Field::VB, "Panel10", "cVB", {34, 303, 79, kFrameHeight}, 76, "&H00C07410&", "VB colour"},
     {Field::Cpp, "Panel1", "cVC", {39, 284, 74, kFrameHeight}, 71, "0xC07410", "C++ colour"},
     {Field::H, "Panel11", "cH", {78, 155, 25, kFrameHeight}, 22, "57", "Hue %"},
     {Field::S, "Panel12", "cS", {78, 171, 25, kFrameHeight}, 22, "85", "Saturation %"},
     {Field::L, "Panel13", "cL", {78, 187, 25, kFrameHeight}, 22, "41", "Lightness %"},
 };
+// clang-format on
 
 // Laying out a field's text is most of a readout's cost; an unchanged text needs none.
 void setFieldText(TEdit* field, const std::string& text) {
