@@ -11,9 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "FakeServices.h"
-#include "Fonts.h"
-#include "Main.h"
+#include "MainFormFixture.h"
 
 namespace huesnap::testing {
 
@@ -32,44 +30,19 @@ public:
     }
 };
 
-// The main window built with fake services in a fresh executable folder that holds
-// `colorFile` as color16.txt (no file when it is nullopt).
-class FieldsFixture {
+// The main window with an error box that records, built by create(); the colour file
+// holds `colorFile` (no file when it is nullopt).
+class FieldsFixture : public MainFormFixture {
 public:
-    std::unique_ptr<QTemporaryDir> dir;
-    fakes::FakeServices fakes;
     RecordingErrorBox* errorBox = nullptr;
-    std::unique_ptr<TMainForm> form;
 
     explicit FieldsFixture(const std::optional<QByteArray>& colorFile = standardColors(),
-                           const QString& dirTemplate = QString()) {
-        platform::loadUiFonts();
-        dir = dirTemplate.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                    : std::make_unique<QTemporaryDir>(dirTemplate);
-        if (colorFile) {
-            QFile f(dir->filePath("color16.txt"));
-            if (f.open(QIODevice::WriteOnly)) f.write(*colorFile);
-        }
+                           const QString& dirTemplate = QString())
+        : MainFormFixture(colorFile, Build::Later, dirTemplate) {
         auto box = std::make_unique<RecordingErrorBox>();
         errorBox = box.get();
         fakes.owned.errorBox = std::move(box);
     }
-
-    TMainForm& create() {
-        form = std::make_unique<TMainForm>(std::move(fakes.owned),
-                                           QDir::toNativeSeparators(dir->path() + "/"));
-        return *form;
-    }
-
-    TMainForm& createShown() {
-        create();
-        form->show();
-        form->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(form.get()));
-        return *form;
-    }
-
-    QString colorFilePath() const { return QDir::toNativeSeparators(dir->filePath("color16.txt")); }
 
     // Line i (from 0) of the standard test file: a colour unlike every other line's.
     static RGB lineColor(int i) {

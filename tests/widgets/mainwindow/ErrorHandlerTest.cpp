@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Application.h"
+#include "Fonts.h"
 #include "MainFormFixture.h"
 
 using namespace huesnap;
@@ -13,7 +14,7 @@ using huesnap::testing::MainFormFixture;
 namespace {
 
 TEST(DefaultErrorHandler, FailingFormCreateShowsOneBoxAndTheWindowStillComesUp) {
-    MainFormFixture fx{QByteArray()};  // no color16.txt: the last step of FormCreate fails
+    MainFormFixture fx{std::nullopt};  // no color16.txt: the last step of FormCreate fails
     ASSERT_EQ(fx.fakes.errorBox->shown.size(), 1u);
     EXPECT_EQ(fx.fakes.errorBox->shown[0].caption, "Huesnap 1.1");
     EXPECT_TRUE(fx.fakes.errorBox->shown[0].text.startsWith("Cannot open file "));
@@ -50,5 +51,6 @@ TEST(DefaultErrorHandler, ErrorInAnEventHandlerIsShownAndTheLoopGoesOn) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
+    platform::loadUiFonts();
     return RUN_ALL_TESTS();
 }

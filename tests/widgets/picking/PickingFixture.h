@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <map>
 #include <memory>
 #include <ostream>
 
-#include "FakeServices.h"
-#include "Main.h"
+#include "MainFormFixture.h"
 
 // Readable values in failure messages.
 inline void PrintTo(const QPoint& p, std::ostream* os) {
@@ -73,22 +70,18 @@ inline void flushPainting() {
 class PickingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(exeDir_.isValid());
-        const QString colorFile = exeDir_.filePath("color16.txt");
-        if (!QFile::exists(colorFile)) {
-            ASSERT_TRUE(QFile::copy(HUESNAP_COLOR_FILE, colorFile));
-        }
-        fake_ = std::make_unique<fakes::FakeServices>();
-        screen_ = fake_->screen;
-        pointer_ = fake_->pointer;
-        grab_ = fake_->pointerGrab;
-        clipboard_ = fake_->clipboard;
-        form_ = std::make_unique<TMainForm>(std::move(fake_->owned), exeDir_.path() + "/");
+        fx_ = std::make_unique<MainFormFixture>();
+        ASSERT_TRUE(fx_->dir->isValid());
+        screen_ = fx_->fakes.screen;
+        pointer_ = fx_->fakes.pointer;
+        grab_ = fx_->fakes.pointerGrab;
+        clipboard_ = fx_->fakes.clipboard;
+        form_ = fx_->form.get();
         placeForm();
         form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
         form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
         QScreen* s = form_->screen();
         const QSize device = s->geometry().size() * s->devicePixelRatio();
         screen_->next = {screenImage(device), s->geometry().topLeft()};
@@ -97,7 +90,10 @@ protected:
         moveTo(at(form_->Panel3, QPoint(2, 2)));
     }
 
-    void TearDown() override { form_.reset(); }
+    void TearDown() override {
+        form_ = nullptr;
+        fx_.reset();
+    }
 
     // Where the window stands before it is shown; a test may place it elsewhere.
     virtual void placeForm() {}
@@ -107,7 +103,7 @@ protected:
 
     // A point of a control, in the window's coordinates (the centre by default).
     QPoint at(QWidget* w, std::optional<QPoint> local = std::nullopt) {
-        return w->mapTo(form_.get(), local.value_or(w->rect().center()));
+        return w->mapTo(form_, local.value_or(w->rect().center()));
     }
     // A point of the screen, in the window's coordinates.
     QPoint onScreen(QPoint global) { return form_->mapFromGlobal(global); }
@@ -139,13 +135,12 @@ protected:
                form_->Action1->shortcut() == QKeySequence(Qt::Key_F5);
     }
 
-    QTemporaryDir exeDir_;
-    std::unique_ptr<fakes::FakeServices> fake_;
+    std::unique_ptr<MainFormFixture> fx_;
     fakes::FakeScreenGrabber* screen_ = nullptr;
     fakes::FakePointerLocator* pointer_ = nullptr;
     fakes::FakePointerGrab* grab_ = nullptr;
     fakes::FakeClipboard* clipboard_ = nullptr;
-    std::unique_ptr<TMainForm> form_;
+    TMainForm* form_ = nullptr;
 };
 
 }  // namespace huesnap::testing

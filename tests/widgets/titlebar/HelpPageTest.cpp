@@ -29,7 +29,7 @@ TEST(HelpPage, CompiledHelpWhereItCanBeShownElseTheWebPage) {
         SCOPED_TRACE(c.what);
         MainFormFixture fx;
         for (const auto& [present, name] : {std::pair{c.chm, "help.chm"}, {c.html, "help.html"}}) {
-            QFile file(fx.dir.filePath(name));
+            QFile file(fx.dir->filePath(name));
             if (present) {
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             }
@@ -41,7 +41,7 @@ TEST(HelpPage, CompiledHelpWhereItCanBeShownElseTheWebPage) {
         QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
 
         ASSERT_EQ(fx.fakes.opener->opened.size(), 1u);
-        EXPECT_EQ(fx.fakes.opener->opened.front(), QUrl::fromLocalFile(fx.dir.filePath(c.opened)));
+        EXPECT_EQ(fx.fakes.opener->opened.front(), QUrl::fromLocalFile(fx.dir->filePath(c.opened)));
         EXPECT_TRUE(fx.fakes.errorBox->shown.empty());
     }
 }
