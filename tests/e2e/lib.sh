@@ -94,3 +94,13 @@ expect_clean_exit() {
 
 # geometry_is <id> "<x> <y> <width> <height>"
 geometry_is() { [[ $(window_geometry "$1") == "$2" ]]; }
+# window_is "<x> <y> <width> <height>": of the main window, $WIN.
+window_is() { geometry_is "$WIN" "$1"; }
+# map_state_is <IsViewable|IsUnMapped|...>: of the main window.
+map_state_is() { [[ $(xwininfo -id "$WIN" | awk '/Map State:/{print $3}') == "$1" ]]; }
+
+# The clipboard and the primary selection as a program reading them sees them.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+primary() { xclip -o -selection primary 2>/dev/null; }
+clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+primary_is() { [[ $(primary) == "$1" ]]; }

@@ -12,9 +12,6 @@ field_centre() { echo $((BODY_X + $1 + 1 + $3 / 2)) $((BODY_Y + $2 + 1 + 6)); }
 # windows_shown <n>: the program has n windows mapped (a pop-up menu is one of them).
 windows_shown() { (($(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l) == $1)); }
 
-clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
-primary_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
-
 # Puts a marker on the clipboard and the primary selection, so that a copy which does not
 # happen cannot pass for one whose text was there already. Each xclip ends when the
 # program takes its selection over.

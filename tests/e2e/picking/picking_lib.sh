@@ -33,18 +33,12 @@ flip_pattern() {
   wait_until 10 grep -q "painted flipped" "$PATTERN_LOG" || fail "pattern did not repaint"
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-clipboard_is() { [[ $(clipboard) == "$1" ]]; }
-
 # expect_copy <text> <what>: F6 copies the current value field; waits for <text> on the
 # clipboard.
 expect_copy() {
   xdotool key F6
   wait_until 10 clipboard_is "$1" || fail "$2: copied '$(clipboard)', expected '$1'"
 }
-
-window_is() { [[ $(window_geometry "$WIN") == "$1" ]]; }
-map_state_is() { [[ $(xwininfo -id "$WIN" | awk '/Map State:/{print $3}') == "$1" ]]; }
 
 # expect_window <"x y w h"> <what>
 expect_window() {

@@ -19,10 +19,8 @@ cd "$HUESNAP_X_DIR"
 start_program "$app"
 wait_for_main_window
 
-geometry_is() { [[ $(window_geometry "$WIN") == "$*" ]]; }
-map_state_is() { [[ $(xwininfo -id "$WIN" | awk '/Map State:/{print $3}') == "$1" ]]; }
 expect_geometry() {
-  wait_until 10 geometry_is "$1" || fail "$2: window at $(window_geometry "$WIN"), expected $1"
+  wait_until 10 window_is "$1" || fail "$2: window at $(window_geometry "$WIN"), expected $1"
 }
 # click_title <x in the title bar>: the middle row of the 19-pixel images.
 # Two clicks on one spot in quick succession are a double-click, whose second press clicks
