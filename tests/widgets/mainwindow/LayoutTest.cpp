@@ -45,9 +45,9 @@ const ControlRow kLayout[] = {
     {"Label6", "Panel3", {13, 246, 33, 13}, true, "HTML:"},
     {"Label7", "Panel3", {13, 265, 33, 13}, true, "Delphi:"},
     {"Label8", "Panel3", {13, 303, 17, 13}, true, "VB:"},
-    {"bCopy", "Panel3", {15, 351, 96, 25}, true, nullptr},
-    {"bAbout", "Panel3", {15, 378, 96, 25}, true, nullptr},
-    {"bStart", "Panel3", {15, 324, 96, 25}, true, nullptr},
+    {"bCopy", "Panel3", {15, 351, 96, 25}, true, "Copy - F6"},
+    {"bAbout", "Panel3", {15, 378, 96, 25}, true, "About"},
+    {"bStart", "Panel3", {15, 324, 96, 25}, true, "Start - F5"},
     {"Label9", "Panel3", {13, 205, 58, 13}, true, "Color Name:"},
     {"Label10", "Panel3", {13, 284, 22, 13}, true, "C++:"},
     {"Label11", "Panel3", {62, 155, 11, 13}, true, "H:"},
@@ -86,6 +86,7 @@ QString textOf(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
     if (auto* label = qobject_cast<TLabel*>(w)) return label->caption();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    if (auto* button = qobject_cast<TTransparentButton*>(w)) return button->Caption();
     return {};
 }
 
@@ -152,6 +153,55 @@ TEST_F(MainWindowLayout, InitialTextsAreTheReadoutOfTheStartColour) {
     QStringList after;
     for (TEdit* f : form.valueFields()) after << f->text();
     EXPECT_EQ(before, after);
+}
+
+// The classic 8-point face, 11-pixel characters, for the window and every text in it; bold
+// only for the title and the skinned buttons.
+TEST_F(MainWindowLayout, TextsUseTheWindowFontAndOnlyTheTitleAndButtonsAreBold) {
+    const QFont& font = fx.form->font();
+    EXPECT_EQ(font.family(), "MS Sans Serif");
+    EXPECT_EQ(font.pixelSize(), 11);
+    EXPECT_FALSE(font.bold());
+    int texts = 0;
+    for (QWidget* w : fx.form->findChildren<QWidget*>()) {
+        if (qobject_cast<TLabel*>(w) == nullptr && qobject_cast<QLineEdit*>(w) == nullptr &&
+            qobject_cast<TTransparentButton*>(w) == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(w->objectName().toStdString());
+        ++texts;
+        EXPECT_EQ(w->font().family(), "MS Sans Serif");
+        EXPECT_EQ(w->font().pixelSize(), 11);
+        const bool boldByDesign =
+            w->objectName() == "Label1" || qobject_cast<TTransparentButton*>(w);
+        EXPECT_EQ(w->font().bold(), boldByDesign);
+    }
+    EXPECT_GT(texts, 30) << "the window's labels, fields and buttons were not found";
+}
+
+// The frames of the value fields and the zoom box are lowered: shadow along the top and the
+// left, highlight along the bottom and the right (which own the two far corners).
+TEST_F(MainWindowLayout, LoweredFramesShadowTopLeftAndLightBottomRight) {
+    const QColor shadow(160, 160, 160);
+    const QColor highlight(255, 255, 255);
+    for (const char* name : {"Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10",
+                             "Panel1", "Panel11", "Panel12", "Panel13"}) {
+        SCOPED_TRACE(name);
+        auto* frame = fx.form->findChild<TPanel*>(name);
+        ASSERT_NE(frame, nullptr);
+        const QImage img = frame->grab().toImage();
+        const int r = img.width() - 1;
+        const int b = img.height() - 1;
+        for (int x = 0; x < r; ++x) {
+            EXPECT_EQ(img.pixelColor(x, 0), shadow) << "top, x " << x;
+            EXPECT_EQ(img.pixelColor(x, b), highlight) << "bottom, x " << x;
+        }
+        for (int y = 0; y < b; ++y) {
+            EXPECT_EQ(img.pixelColor(0, y), shadow) << "left, y " << y;
+            EXPECT_EQ(img.pixelColor(r, y), highlight) << "right, y " << y;
+        }
+        EXPECT_EQ(img.pixelColor(r, b), highlight);
+    }
 }
 
 TEST_F(MainWindowLayout, TitleImagesShowTheirHints) {
