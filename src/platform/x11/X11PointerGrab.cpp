@@ -22,6 +22,7 @@ bool X11PointerGrab::grab(QWindow* window) {
         return false;
     }
     if (qApp != nullptr) qApp->installEventFilter(this);
+    hints_.start(window);
     return true;
 }
 
@@ -29,7 +30,8 @@ bool X11PointerGrab::grabNow() {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr || window_ == nullptr || !window_->isVisible()) return false;
     constexpr uint16_t kEvents = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                                 XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                                 XCB_EVENT_MASK_POINTER_MOTION |
+                                 XCB_EVENT_MASK_POINTER_MOTION_HINT | XCB_EVENT_MASK_ENTER_WINDOW |
                                  XCB_EVENT_MASK_LEAVE_WINDOW;
     const auto id = static_cast<xcb_window_t>(window_->winId());
     const Reply<xcb_grab_pointer_reply_t> reply(xcb_grab_pointer_reply(
@@ -43,6 +45,7 @@ bool X11PointerGrab::grabNow() {
 void X11PointerGrab::release() {
     if (window_ == nullptr) return;
     window_ = nullptr;
+    hints_.stop();
     if (qApp != nullptr) qApp->removeEventFilter(this);
     if (xcb_connection_t* c = x11Connection()) {
         xcb_ungrab_pointer(c, XCB_CURRENT_TIME);

@@ -1,0 +1,148 @@
+#include "X11MotionHints.h"
+
+#include <xcb/xinput.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "Platform.h"
+#include "X11Connection.h"
+
+namespace huesnap::platform {
+
+namespace {
+
+constexpr std::uint32_t kMotionHints =
+    XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_POINTER_MOTION_HINT;
+
+Qt::MouseButtons buttonsOf(std::uint16_t state) {
+    Qt::MouseButtons buttons;
+    if (state & XCB_BUTTON_MASK_1) buttons |= Qt::LeftButton;
+    if (state & XCB_BUTTON_MASK_2) buttons |= Qt::MiddleButton;
+    if (state & XCB_BUTTON_MASK_3) buttons |= Qt::RightButton;
+    return buttons;
+}
+
+bool hasInput2(xcb_connection_t* c) {
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
+    return ext != nullptr && ext->present;
+}
+
+}  // namespace
+
+X11MotionHints::X11MotionHints() {
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, &X11MotionHints::askPointer);
+}
+
+X11MotionHints::~X11MotionHints() { stop(); }
+
+void X11MotionHints::start(QWindow* window) {
+    stop();
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr || window == nullptr) return;
+    window_ = window;
+    windowId_ = static_cast<std::uint32_t>(window->winId());
+
+    // The toolkit takes motion through XInput 2, which knows no hints: motion comes from
+    // the core selection while this lasts.
+    inputMasks_.clear();
+    if (hasInput2(c)) {
+        const Reply<xcb_input_xi_get_selected_events_reply_t> selected(
+            xcb_input_xi_get_selected_events_reply(
+                c, xcb_input_xi_get_selected_events(c, windowId_), nullptr));
+        if (selected) {
+            for (auto it = xcb_input_xi_get_selected_events_masks_iterator(selected.get()); it.rem;
+                 xcb_input_event_mask_next(&it)) {
+                const auto* bits = reinterpret_cast<const std::uint32_t*>(it.data + 1);
+                inputMasks_.push_back(
+                    {it.data->deviceid, std::vector<std::uint32_t>(bits, bits + it.data->mask_len)});
+            }
+        }
+        for (const InputMask& mask : inputMasks_) {
+            struct {
+                xcb_input_event_mask_t head;
+                std::uint32_t bits[4];
+            } without{};
+            const std::size_t words = std::min<std::size_t>(mask.bits.size(), 4);
+            without.head = {mask.device, static_cast<std::uint16_t>(words)};
+            for (std::size_t i = 0; i < words; ++i) without.bits[i] = mask.bits[i];
+            without.bits[0] &= ~static_cast<std::uint32_t>(XCB_INPUT_XI_EVENT_MASK_MOTION);
+            xcb_input_xi_select_events(c, windowId_, 1, &without.head);
+        }
+    }
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, windowId_), nullptr));
+    coreMask_ = attributes ? attributes->your_event_mask : 0;
+    const std::uint32_t hinted = coreMask_ | kMotionHints;
+    xcb_change_window_attributes(c, windowId_, XCB_CW_EVENT_MASK, &hinted);
+    xcb_flush(c);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Arms the first hint; where the pointer stands now is no move.
+    const Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, windowId_), nullptr));
+    if (reply) hinted_ = QPoint(reply->win_x, reply->win_y);
+}
+
+void X11MotionHints::stop() {
+    if (windowId_ == 0) return;
+    frame_.stop();
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    xcb_connection_t* c = x11Connection();
+    if (c != nullptr && window_ != nullptr) {
+        xcb_change_window_attributes(c, windowId_, XCB_CW_EVENT_MASK, &coreMask_);
+        for (const InputMask& mask : inputMasks_) {
+            struct {
+                xcb_input_event_mask_t head;
+                std::uint32_t bits[4];
+            } original{};
+            const std::size_t words = std::min<std::size_t>(mask.bits.size(), 4);
+            original.head = {mask.device, static_cast<std::uint16_t>(words)};
+            for (std::size_t i = 0; i < words; ++i) original.bits[i] = mask.bits[i];
+            xcb_input_xi_select_events(c, windowId_, 1, &original.head);
+        }
+        xcb_flush(c);
+    }
+    inputMasks_.clear();
+    windowId_ = 0;
+    window_ = nullptr;
+}
+
+bool X11MotionHints::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_MOTION_NOTIFY) return false;
+    const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+    if (motion->event != windowId_ || motion->detail != XCB_MOTION_HINT) return false;
+    // The toolkit takes this move; the next is asked for at the next refresh.
+    hinted_ = QPoint(motion->event_x, motion->event_y);
+    if (!frame_.isActive() && window_ != nullptr) {
+        const double periodMs = 1000.0 / refreshRate(window_->screen());
+        frame_.start(static_cast<int>(std::ceil(periodMs)));
+    }
+    return false;
+}
+
+void X11MotionHints::askPointer() {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr || window_ == nullptr) return;
+    // Asking re-arms the hint.
+    const Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, windowId_), nullptr));
+    if (!reply || !reply->same_screen) return;
+    const QPoint now(reply->win_x, reply->win_y);
+    if (now == hinted_) return;
+    hinted_ = now;
+    // Where the pointer went after the hint, told to the toolkit as a move of its own.
+    const qreal ratio = window_->devicePixelRatio();
+    const QPointF local(now.x() / ratio, now.y() / ratio);
+    const QPointF global = window_->mapToGlobal(local);
+    QCoreApplication::postEvent(
+        window_, new QMouseEvent(QEvent::MouseMove, local, local, global, Qt::NoButton,
+                                 buttonsOf(reply->mask), QGuiApplication::keyboardModifiers()));
+}
+
+}  // namespace huesnap::platform
