@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "Platform.h"
@@ -32,6 +33,20 @@ bool hasInput2(xcb_connection_t* c) {
 
 }  // namespace
 
+// One device's XInput 2 selection on `window`, with or without its motion.
+void X11MotionHints::select(xcb_connection_t* c, std::uint32_t window, const InputMask& mask,
+                            bool withMotion) {
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits[4];
+    } request{};
+    const std::size_t words = std::min<std::size_t>(mask.bits.size(), 4);
+    request.head = {mask.device, static_cast<std::uint16_t>(words)};
+    std::copy_n(mask.bits.begin(), words, request.bits);
+    if (!withMotion) request.bits[0] &= ~static_cast<std::uint32_t>(XCB_INPUT_XI_EVENT_MASK_MOTION);
+    xcb_input_xi_select_events(c, window, 1, &request.head);
+}
+
 X11MotionHints::X11MotionHints() {
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
@@ -58,24 +73,14 @@ void X11MotionHints::start(QWindow* window) {
             for (auto it = xcb_input_xi_get_selected_events_masks_iterator(selected.get()); it.rem;
                  xcb_input_event_mask_next(&it)) {
                 const auto* bits = reinterpret_cast<const std::uint32_t*>(it.data + 1);
-                inputMasks_.push_back(
-                    {it.data->deviceid, std::vector<std::uint32_t>(bits, bits + it.data->mask_len)});
+                inputMasks_.push_back({it.data->deviceid,
+                                       std::vector<std::uint32_t>(bits, bits + it.data->mask_len)});
             }
         }
-        for (const InputMask& mask : inputMasks_) {
-            struct {
-                xcb_input_event_mask_t head;
-                std::uint32_t bits[4];
-            } without{};
-            const std::size_t words = std::min<std::size_t>(mask.bits.size(), 4);
-            without.head = {mask.device, static_cast<std::uint16_t>(words)};
-            for (std::size_t i = 0; i < words; ++i) without.bits[i] = mask.bits[i];
-            without.bits[0] &= ~static_cast<std::uint32_t>(XCB_INPUT_XI_EVENT_MASK_MOTION);
-            xcb_input_xi_select_events(c, windowId_, 1, &without.head);
-        }
+        for (const InputMask& mask : inputMasks_) select(c, windowId_, mask, false);
     }
-    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        c, xcb_get_window_attributes(c, windowId_), nullptr));
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, windowId_), nullptr));
     coreMask_ = attributes ? attributes->your_event_mask : 0;
     const std::uint32_t hinted = coreMask_ | kMotionHints;
     xcb_change_window_attributes(c, windowId_, XCB_CW_EVENT_MASK, &hinted);
@@ -94,16 +99,7 @@ void X11MotionHints::stop() {
     xcb_connection_t* c = x11Connection();
     if (c != nullptr && window_ != nullptr) {
         xcb_change_window_attributes(c, windowId_, XCB_CW_EVENT_MASK, &coreMask_);
-        for (const InputMask& mask : inputMasks_) {
-            struct {
-                xcb_input_event_mask_t head;
-                std::uint32_t bits[4];
-            } original{};
-            const std::size_t words = std::min<std::size_t>(mask.bits.size(), 4);
-            original.head = {mask.device, static_cast<std::uint16_t>(words)};
-            for (std::size_t i = 0; i < words; ++i) original.bits[i] = mask.bits[i];
-            xcb_input_xi_select_events(c, windowId_, 1, &original.head);
-        }
+        for (const InputMask& mask : inputMasks_) select(c, windowId_, mask, true);
         xcb_flush(c);
     }
     inputMasks_.clear();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace huesnap::platform {
 
 // Merges pointer motion over one window in the X server itself: the window gets motion as
@@ -33,6 +35,8 @@ private:
         std::uint16_t device;
         std::vector<std::uint32_t> bits;
     };
+    static void select(xcb_connection_t* c, std::uint32_t window, const InputMask& mask,
+                       bool withMotion);
     void askPointer();
 
     QPointer<QWindow> window_;
