@@ -32,6 +32,7 @@ TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* pa
     setGeometry(mainwindow::kLeft, mainwindow::kTop, mainwindow::kWidth, mainwindow::kFullHeight);
     keepOnScreen();
     normalGeometry_ = geometry();
+    followScreens();
     buildLayout();
     // Mouse events that the panel's controls leave unhandled stop at the panel: only what
     // happens on the window's own surface is the surface's.
@@ -80,19 +81,50 @@ void TMainForm::SetTop(int top) { move(x(), top); }
 void TMainForm::SetWidth(int width) { resize(width, height()); }
 void TMainForm::SetHeight(int height) { resize(width(), height); }
 
-// The designed place, unless part of the window would be off the screen there (a small or a
-// scaled screen): then the nearest place where all of it shows.
-void TMainForm::keepOnScreen() {
-    QScreen* s = QGuiApplication::screenAt(geometry().topLeft());
+namespace {
+
+// The nearest place for `window` where all of it shows on the screen its top-left corner is
+// on (the primary one when it is on none), or, on a screen too small for it, where its
+// top-left corner does.
+QRect placedOnScreen(const QRect& window) {
+    QScreen* s = QGuiApplication::screenAt(window.topLeft());
     if (s == nullptr) s = QGuiApplication::primaryScreen();
-    if (s == nullptr) return;
+    if (s == nullptr) return window;
     const QRect room = s->availableGeometry();
-    if (room.contains(geometry())) return;
-    const int x =
-        std::clamp(geometry().x(), room.left(), std::max(room.left(), room.right() + 1 - width()));
-    const int y =
-        std::clamp(geometry().y(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
-    move(x, y);
+    if (room.contains(window)) return window;
+    const int x = std::clamp(window.x(), room.left(),
+                             std::max(room.left(), room.right() + 1 - window.width()));
+    const int y = std::clamp(window.y(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - window.height()));
+    return QRect(QPoint(x, y), window.size());
+}
+
+}  // namespace
+
+// The designed place, unless part of the window would be off the screen there (a small or a
+// scaled screen): then the nearest place where all of it shows. Picking, the window covers
+// its screen; the place it returns to is kept on the screen instead.
+void TMainForm::keepOnScreen() {
+    if (WindowState() == TWindowState::wsMaximized) {
+        normalGeometry_ = placedOnScreen(normalGeometry_);
+        return;
+    }
+    const QRect placed = placedOnScreen(geometry());
+    if (placed != geometry()) move(placed.topLeft());
+}
+
+// A screen that changes its size or its work area (a new resolution, a panel added), or goes
+// away, can leave the window partly off the screen: it then moves as at start-up.
+void TMainForm::followScreens() {
+    const auto follow = [this](QScreen* s) {
+        connect(s, &QScreen::geometryChanged, this, &TMainForm::keepOnScreen);
+        connect(s, &QScreen::availableGeometryChanged, this, &TMainForm::keepOnScreen);
+    };
+    for (QScreen* s : QGuiApplication::screens()) follow(s);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, follow);
+    // Queued: the screen leaves the list only after the signal.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TMainForm::keepOnScreen,
+            Qt::QueuedConnection);
 }
 
 void TMainForm::SetWindowState(TWindowState state) {

@@ -185,6 +185,7 @@ protected:
 
 private:
     void keepOnScreen();
+    void followScreens();
     void buildLayout();
     void buildTitleBar();
     void buildBody();

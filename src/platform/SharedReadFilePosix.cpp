@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <csignal>
 
 #include "SharedReadFile.h"
 
@@ -12,10 +13,60 @@ namespace huesnap::platform {
 
 namespace {
 
+// A read lease (Linux): while one is held, a writer's open waits until it is given back;
+// the kernel tells the holder by a signal, SIGIO, whose default action would end the
+// program. It is ignored while leases are held, since nothing needs telling: the file is
+// closed as soon as it is read.
+class LeaseSignal {
+public:
+    static void held() {
+        if (holders_++ > 0) return;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ignoring_ = ::sigaction(SIGIO, nullptr, &former_) == 0 && former_.sa_handler == SIG_DFL &&
+                    ::sigaction(SIGIO, &ignore, nullptr) == 0;
+    }
+    static void released() {
+        if (--holders_ > 0) return;
+        if (ignoring_) ::sigaction(SIGIO, &former_, nullptr);
+        ignoring_ = false;
+    }
+
+private:
+    static inline int holders_ = 0;  // files are opened on the user-interface thread only
+    static inline bool ignoring_ = false;
+    static inline struct sigaction former_ {};
+};
+
+enum class Lease { Taken, Refused, Unavailable };
+
+// Refused while any process has the file open for writing, whether it locks or not. It needs
+// the file's owner or CAP_LEASE and a file system that keeps leases; without them, or
+// elsewhere, it is unavailable and the locks alone keep writers out.
+Lease takeReadLease(int fd) {
+#ifdef F_SETLEASE
+    LeaseSignal::held();  // before the lease: a writer may come at once
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) return Lease::Taken;
+    const int error = errno;
+    LeaseSignal::released();
+    return error == EAGAIN ? Lease::Refused : Lease::Unavailable;
+#else
+    static_cast<void>(fd);
+    return Lease::Unavailable;
+#endif
+}
+
 class PosixSharedReadFile : public SharedReadFile {
 public:
-    explicit PosixSharedReadFile(int fd) : fd_(fd) {}
-    ~PosixSharedReadFile() override { ::close(fd_); }  // drops both locks
+    PosixSharedReadFile(int fd, bool leased) : fd_(fd), leased_(leased) {}
+    ~PosixSharedReadFile() override {
+#ifdef F_SETLEASE
+        if (leased_) ::fcntl(fd_, F_SETLEASE, F_UNLCK);  // waiting writers go on now
+#endif
+        ::close(fd_);  // drops both locks
+        if (leased_) LeaseSignal::released();
+    }
     PosixSharedReadFile(const PosixSharedReadFile&) = delete;
     PosixSharedReadFile& operator=(const PosixSharedReadFile&) = delete;
 
@@ -29,6 +80,7 @@ public:
 
 private:
     int fd_;
+    bool leased_;
 };
 
 // Only "somebody holds a conflicting lock" refuses the file; a file system without locks
@@ -58,13 +110,21 @@ std::unique_ptr<SharedReadFile> openSharedRead(const QString& path) {
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !takeSharedLocks(fd)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return nullptr;
     }
+    const Lease lease = takeReadLease(fd);
+    if (lease == Lease::Refused) {
+        ::close(fd);
+        return nullptr;
+    }
+    // From here the file object gives the lease back, however the open ends.
+    auto file = std::make_unique<PosixSharedReadFile>(fd, lease == Lease::Taken);
+    if (!takeSharedLocks(fd)) return nullptr;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return std::make_unique<PosixSharedReadFile>(fd);
+    return file;
 }
 
 }  // namespace huesnap::platform

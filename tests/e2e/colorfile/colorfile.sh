@@ -69,9 +69,11 @@ choose_item() {
   for _ in $(seq $(($1 + 1))); do xdotool key Down; done
 }
 
-# hold_lock <kind> <file> <ready-file>: a writer holding an exclusive lock on the file.
+# hold_lock <kind> <file> <ready-file>: a writer holding an exclusive lock on the file, or
+# (kind "open") holding it open for writing without any lock, as an editor saving in place.
 hold_lock() {
   case $1 in
+    open) bash -c 'exec 9>>"$1"; : >"$2"; exec sleep 300' _ "$2" "$3" & ;;
     flock) bash -c 'exec 9>>"$1"; flock -x 9; : >"$2"; exec sleep 300' _ "$2" "$3" & ;;
     lockf) python3 -c 'import fcntl, sys, time
 f = open(sys.argv[1], "a"); fcntl.lockf(f, fcntl.LOCK_EX); open(sys.argv[2], "w").close()
@@ -109,8 +111,9 @@ run_in "$CASE"
 expect_box "'\$ 1' is not a valid integer value."
 stop_program
 
-# 4. A writer holding either kind of lock keeps the program out.
-for kind in flock lockf; do
+# 4. A writer holding either kind of lock keeps the program out; so does one that holds the
+#    file open for writing without a lock (the program's own file: it may take a read lease).
+for kind in flock lockf open; do
   case_dir
   printf '%s\n' "${good_lines[@]}" >"$CASE/color16.txt"
   hold_lock "$kind" "$CASE/color16.txt" "$CASE/locked"
