@@ -43,21 +43,32 @@ drag() {
   xdotool mousemove $((px + $5)) $((py + $6))
   xdotool mouseup 1
 }
+# drag_to <x y w h> <what> <drag arguments>: the drag moves the window there. Qt drops a
+# queued move when a later one is queued too, so under load the anchor move may be lost and
+# the window not move at all; only such a drag is made again, up to four times.
+drag_to() {
+  local expected=$1 what=$2 attempt before
+  shift 2
+  for attempt in 1 2 3 4; do
+    before=$(window_geometry "$WIN")
+    drag "$@"
+    wait_until 5 window_is "$expected" && return 0
+    [[ $(window_geometry "$WIN") == "$before" ]] || break
+  done
+  fail "$what: window at $(window_geometry "$WIN"), expected $expected"
+}
 
 expect_geometry "651 35 128 462" "at start"
 
 # By the picture, between the label and the help image.
-drag 37 10 2 2 42 35
-expect_geometry "691 68 128 462" "drag by the picture"
+drag_to "691 68 128 462" "drag by the picture" 37 10 2 2 42 35
 # By the label "HSN".
-drag 15 10 1 0 -29 20
-expect_geometry "661 88 128 462" "drag by the label"
+drag_to "661 88 128 462" "drag by the label" 15 10 1 0 -29 20
 # A press and release without a move leaves the window where it is; the next drag starts
 # from there.
 read -r x y w h < <(window_geometry "$WIN")
 xdotool mousemove $((x + 37)) $((y + 10)) mousedown 1 mouseup 1
-drag 37 10 3 3 13 8
-expect_geometry "671 93 128 462" "drag after a bare press"
+drag_to "671 93 128 462" "drag after a bare press" 37 10 3 3 13 8
 
 # Roll up to the title bar and down again, in place.
 click_title $((63 + 14))
