@@ -27,7 +27,8 @@ done
 fds=$(find "/proc/$holder/fd" -mindepth 1 -printf '%l\n')
 [[ $fds == socket:* && $(wc -l <<<"$fds") -eq 1 ]] || fail "holder descriptors: $fds"
 [[ $(readlink "/proc/$holder/cwd") == / ]] || fail "holder folder: $(readlink "/proc/$holder/cwd")"
-[[ $(ps -o sid= -p "$holder" | tr -d ' ') == "$holder" ]] || fail "holder is not in a session of its own"
+# The session is the sixth field of /proc/PID/stat (the name in brackets has no blank here).
+[[ $(awk '{print $6}' "/proc/$holder/stat") == "$holder" ]] || fail "holder is not in a session of its own"
 
 # Another program takes the clipboard: the holder goes on serving the primary selection.
 printf 'elsewhere' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
