@@ -56,8 +56,10 @@ huesnap_wl_start() {
   HUESNAP_WL_PIDS+=("$!")
 }
 
+# huesnap_start_wayland [width height [scale [window x y]]]: the output's mode and scale, and
+# where the compositor's rule puts the program's window (as a user's configuration would).
 huesnap_start_wayland() {
-  local width=${1:-1280} height=${2:-1024} scale=${3:-1}
+  local width=${1:-1280} height=${2:-1024} scale=${3:-1} window_at=${4:-651 35}
   HUESNAP_WL_DIR=$(mktemp -d)
   chmod 755 "$HUESNAP_WL_DIR"
   # sway refuses to run as root: as root it runs as nobody, in a runtime folder of that user's.
@@ -79,7 +81,7 @@ default_border none
 default_floating_border none
 focus_follows_mouse no
 output * resolution ${width}x${height} position 0 0 scale $scale
-for_window [class="huesnap"] floating enable, move position 651 35
+for_window [class="huesnap"] floating enable, move position $window_at
 exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null && echo "\$DISPLAY" >$shown.new && mv $shown.new $shown'
 CONF
   huesnap_wl_start sway env -i PATH="$PATH" HOME="$HUESNAP_WL_DIR" XDG_RUNTIME_DIR="$compositor_runtime" \

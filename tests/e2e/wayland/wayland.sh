@@ -5,58 +5,23 @@ set -euo pipefail
 # the black XWayland grab counts as a failed grab.
 source "$HUESNAP_ROOT/scripts/waylandsession.sh"
 huesnap_private_tmp "$0" "$@"
-source "$HUESNAP_E2E/lib.sh"
-source "$HUESNAP_E2E/picking/picking_lib.sh"
-unset QT_QPA_PLATFORM # the program's own choice is under test
-
-cleanup() {
-  e2e_cleanup
-  huesnap_stop_wayland
-}
-trap cleanup EXIT
-huesnap_start_wayland 1280 1024 || fail "no Wayland session"
-E2E_LOG=$HUESNAP_WL_DIR/program.log
-
-screen_is() { [[ $(huesnap_wl_pixel "$1" "$2") == "$3" ]]; }
-shows_pattern() { screen_is "$1" "$2" "$(pattern_rgb "$1" "$2" "${3:-}")"; }
-
-# The pattern, as a native Wayland client covering the output.
-PATTERN_IN="$HUESNAP_WL_DIR/pattern.in"
-PATTERN_LOG="$HUESNAP_WL_DIR/pattern.log"
-mkfifo "$PATTERN_IN"
-QT_QPA_PLATFORM=wayland "$HUESNAP_PATTERN" <"$PATTERN_IN" >"$PATTERN_LOG" 2>&1 &
-E2E_PIDS+=("$!")
-exec {PATTERN_FD}>"$PATTERN_IN"
-wait_until 30 shows_pattern 300 200 || fail "pattern not shown: $(huesnap_wl_pixel 300 200)"
-wait_until 10 shows_pattern 1279 1023 || fail "pattern does not cover the output"
+source "$HUESNAP_E2E/wayland/wayland_lib.sh"
+start_wayland_with_pattern 1 1279 1023
 
 # The program's window floats at its place (the compositor's rule), over the pattern.
 start_program
-covered() { ! shows_pattern "$1" "$2"; }
 wait_until 30 covered 700 200 || fail "the window did not show"
 wait_for_main_window
-read -r wx wy _ <<<"$(window_geometry "$WIN")"
 
-# On XWayland the window keeps its place and size.
+# On XWayland the window has its place and size.
 [[ $(window_geometry "$WIN") == "651 35 128 462" ]] || fail "window at $(window_geometry "$WIN")"
 xdotool windowactivate "$WIN" 2>/dev/null || true
 
-# F6 copies the current field: cHTML once clicked.
-copied_for() { # <x> <y> <expected>: moves there (by way of a neighbour, so that it is a move)
-  xdotool mousemove "$(($1 + 1))" "$2" mousemove "$1" "$2" key F6
-  clipboard_is "$3"
-}
-picks() { wait_until 10 copied_for "$1" "$2" "$3"; }
-
 # cR is the current field at first: the red value.
-xdotool key F5
+start_picking
 picks 300 200 44 || fail "no pick of the native window at 300,200: '$(clipboard)', expected 44"
-xdotool mousemove $((wx + 82)) $((wy + 274)) click 1 # cHTML
-for xy in "300 201" "0 0" "1279 1023" "255 10" "256 10" "650 40" "779 40" "1000 700"; do
-  read -r x y <<<"$xy"
-  picks "$x" "$y" "$(pattern_html "$x" "$y")" ||
-    fail "pixel $x,$y copied as '$(clipboard)', expected $(pattern_html "$x" "$y")"
-done
+make_html_current
+expect_picks "300 201" "0 0" "1279 1023" "255 10" "256 10" "650 40" "779 40" "1000 700"
 
 # The picking surface is the frozen screen: the pattern repainted beneath it does not show,
 # and picks read the frozen picture.

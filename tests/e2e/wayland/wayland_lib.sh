@@ -1,0 +1,59 @@
+# Helpers of the Wayland end-to-end tests; sourced once the script has its private /tmp
+# (huesnap_private_tmp). Starts the session (sway at the given output scale) and the pattern
+# as a native Wayland client covering the output; stops everything on exit.
+source "$HUESNAP_E2E/lib.sh"
+source "$HUESNAP_E2E/picking/picking_lib.sh"
+unset QT_QPA_PLATFORM # the program's own choice is under test
+
+wayland_cleanup() {
+  e2e_cleanup
+  huesnap_stop_wayland
+}
+trap wayland_cleanup EXIT
+
+# Pixels as the compositor shows them, in its logical coordinates.
+screen_is() { [[ $(huesnap_wl_pixel "$1" "$2") == "$3" ]]; }
+shows_pattern() { screen_is "$1" "$2" "$(pattern_rgb "$1" "$2" "${3:-}")"; }
+covered() { ! shows_pattern "$1" "$2"; }
+
+# start_wayland_with_pattern <scale> <last x> <last y> [window x y]: the session, and the
+# pattern as a native Wayland window that covers the output up to its last logical pixel.
+start_wayland_with_pattern() {
+  huesnap_start_wayland 1280 1024 "$1" "${4:-651 35}" || fail "no Wayland session"
+  E2E_LOG=$HUESNAP_WL_DIR/program.log
+  PATTERN_IN="$HUESNAP_WL_DIR/pattern.in"
+  PATTERN_LOG="$HUESNAP_WL_DIR/pattern.log"
+  mkfifo "$PATTERN_IN"
+  QT_QPA_PLATFORM=wayland "$HUESNAP_PATTERN" <"$PATTERN_IN" >"$PATTERN_LOG" 2>&1 &
+  E2E_PIDS+=("$!")
+  exec {PATTERN_FD}>"$PATTERN_IN"
+  wait_until 30 shows_pattern 300 200 || fail "pattern not shown: $(huesnap_wl_pixel 300 200)"
+  wait_until 10 shows_pattern "$2" "$3" || fail "pattern does not cover the output"
+}
+
+# copied_for <x> <y> <text>: a move there (by way of a neighbour, so that it is a move of its
+# own), F6, and whether the clipboard then holds <text>.
+copied_for() {
+  xdotool mousemove "$(($1 + 1))" "$2" mousemove "$1" "$2" key F6
+  clipboard_is "$3"
+}
+picks() { wait_until 10 copied_for "$1" "$2" "$3"; }
+
+# expect_picks <x y> ...: each X screen pixel copies as the pattern's colour there.
+expect_picks() {
+  local xy x y
+  for xy in "$@"; do
+    read -r x y <<<"$xy"
+    picks "$x" "$y" "$(pattern_html "$x" "$y")" ||
+      fail "pixel $x,$y copied as '$(clipboard)', expected $(pattern_html "$x" "$y")"
+  done
+}
+
+# start_picking: F5, the panel staying where the window stands now.
+start_picking() {
+  read -r PANEL_X PANEL_Y _ <<<"$(window_geometry "$WIN")"
+  xdotool key F5
+}
+
+# make_html_current: while picking, a click on cHTML, so that F6 copies the HTML code.
+make_html_current() { xdotool mousemove $((PANEL_X + 82)) $((PANEL_Y + 274)) click 1; }
