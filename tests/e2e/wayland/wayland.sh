@@ -25,10 +25,7 @@ expect_picks "300 201" "0 0" "1279 1023" "255 10" "256 10" "650 40" "779 40" "10
 
 # The picking surface is the frozen screen: the pattern repainted beneath it does not show,
 # and picks read the frozen picture.
-echo flip >&"$PATTERN_FD"
-wait_until 10 grep -q "painted flipped" "$PATTERN_LOG" || fail "pattern did not repaint"
-shows_pattern 400 300 || fail "the surface shows $(huesnap_wl_pixel 400 300) at 400,300, not the frozen screen"
-picks 400 300 "$(pattern_html 400 300)" || fail "pick at 400,300 is not of the frozen screen: '$(clipboard)'"
+expect_frozen_at 400 300
 
 # A native Wayland program pastes what F6 copied.
 paste_is() { [[ $(timeout 5 wl-paste --no-newline 2>/dev/null) == "$1" ]]; }

@@ -57,3 +57,12 @@ start_picking() {
 
 # make_html_current: while picking, a click on cHTML, so that F6 copies the HTML code.
 make_html_current() { xdotool mousemove $((PANEL_X + 82)) $((PANEL_Y + 274)) click 1; }
+
+# expect_frozen_at <x> <y>: the pattern repaints itself flipped beneath the picking surface;
+# the compositor still shows the frozen picture at x, y and a pick there reads it.
+expect_frozen_at() {
+  echo flip >&"$PATTERN_FD"
+  wait_until 10 grep -q "painted flipped" "$PATTERN_LOG" || fail "pattern did not repaint"
+  shows_pattern "$1" "$2" || fail "the surface shows $(huesnap_wl_pixel "$1" "$2") at $1,$2, not the frozen screen"
+  expect_picks "$1 $2"
+}

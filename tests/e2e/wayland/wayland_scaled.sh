@@ -20,10 +20,7 @@ make_html_current
 expect_picks "0 0" "639 511" "255 10" "256 10" "300 201" "301 201" "100 400" "399 20"
 
 # The frozen picture is what the compositor shows, also with the pattern repainted beneath.
-echo flip >&"$PATTERN_FD"
-wait_until 10 grep -q "painted flipped" "$PATTERN_LOG" || fail "pattern did not repaint"
-shows_pattern 200 300 || fail "the surface shows $(huesnap_wl_pixel 200 300) at 200,300"
-expect_picks "201 301"
+expect_frozen_at 201 301
 
 xdotool mousemove 200 300 click 1
 wait_until 10 shows_pattern 200 300 flipped || fail "picking did not end"
