@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ButtonSkin.h"
-#include "TransBtn.h"
+#include "widgets/ButtonSkin.h"
+#include "widgets/TransBtn.h"
 
 using namespace huesnap;
 

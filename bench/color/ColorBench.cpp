@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "HSL.h"
-#include "Readout.h"
+#include "color/HSL.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 

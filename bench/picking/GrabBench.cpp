@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "Platform.h"
-#include "QtServices.h"
+#include "platform/Platform.h"
+#include "platform/QtServices.h"
 
 namespace {
 

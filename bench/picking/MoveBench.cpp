@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Magnifier.h"
 #include "MainFormFixture.h"
+#include "picking/Magnifier.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Pictures.h"
+#include "pictures/Pictures.h"
 
 namespace {
 

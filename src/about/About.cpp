@@ -1,4 +1,4 @@
-#include "About.h"
+#include "about/About.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Pictures.h"
-#include "TitleBar.h"
-#include "UiFont.h"
 #include "Version.h"
+#include "controls/UiFont.h"
+#include "pictures/Pictures.h"
+#include "widgets/TitleBar.h"
 
 namespace huesnap {
 

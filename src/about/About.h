@@ -5,11 +5,11 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "Image.h"
-#include "Label.h"
-#include "OkButton.h"
-#include "Panel.h"
-#include "Platform.h"
+#include "about/OkButton.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "platform/Platform.h"
 
 namespace huesnap {
 

@@ -2,8 +2,8 @@
 
 #include <QFont>
 
-#include "ButtonSkin.h"
-#include "TransBtn.h"
+#include "widgets/ButtonSkin.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "Events.h"
-#include "Main.h"
-#include "Pictures.h"
 #include "Version.h"
+#include "app/Main.h"
+#include "controls/Events.h"
+#include "pictures/Pictures.h"
 
 namespace huesnap {
 

@@ -1,8 +1,8 @@
-#include "ColorFile.h"
+#include "app/ColorFile.h"
 
 #include <QDir>
 
-#include "SharedReadFile.h"
+#include "platform/SharedReadFile.h"
 
 namespace huesnap {
 

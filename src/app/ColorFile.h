@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ColorTable.h"
+#include "color/ColorTable.h"
 
 namespace huesnap {
 

@@ -1,7 +1,7 @@
-#include "ErrorReport.h"
+#include "app/ErrorReport.h"
 
-#include "Exceptions.h"
 #include "Version.h"
+#include "color/Exceptions.h"
 
 namespace huesnap {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 class QWidget;
 

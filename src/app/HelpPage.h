@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "DialogChars.h"
-#include "ErrorReport.h"
-#include "Readout.h"
 #include "Version.h"
+#include "app/ErrorReport.h"
+#include "color/Readout.h"
+#include "widgets/DialogChars.h"
 
 namespace huesnap {
 

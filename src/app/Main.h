@@ -14,20 +14,20 @@
 #include <memory>
 #include <optional>
 
-#include "ColorFile.h"
-#include "ComboBox.h"
-#include "Edit.h"
-#include "Image.h"
-#include "Label.h"
-#include "Panel.h"
-#include "PickingSession.h"
-#include "Platform.h"
-#include "Shape.h"
-#include "Swatch.h"
-#include "TColor.h"
-#include "TransBtn.h"
-#include "UpDown.h"
-#include "ValueFields.h"
+#include "app/ColorFile.h"
+#include "color/TColor.h"
+#include "controls/ComboBox.h"
+#include "controls/Edit.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Shape.h"
+#include "controls/Swatch.h"
+#include "controls/UpDown.h"
+#include "fields/ValueFields.h"
+#include "picking/PickingSession.h"
+#include "platform/Platform.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

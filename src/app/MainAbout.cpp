@@ -1,6 +1,6 @@
 // The About box.
-#include "About.h"
-#include "Main.h"
+#include "about/About.h"
+#include "app/Main.h"
 
 namespace huesnap {
 

@@ -1,5 +1,5 @@
 // Which handler each control's events reach.
-#include "Main.h"
+#include "app/Main.h"
 
 namespace huesnap {
 

@@ -1,6 +1,6 @@
 // Value fields, the copy command and the named colours.
-#include "ColorFile.h"
-#include "Main.h"
+#include "app/ColorFile.h"
+#include "app/Main.h"
 
 namespace huesnap {
 

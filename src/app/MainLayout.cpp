@@ -1,12 +1,12 @@
 // The main window's controls, at the positions and with the settings they are designed with.
 #include <QFont>
 
-#include "ButtonSkin.h"
-#include "DialogChars.h"
-#include "Main.h"
-#include "Pictures.h"
-#include "TitleBar.h"
-#include "UiFont.h"
+#include "app/Main.h"
+#include "controls/UiFont.h"
+#include "pictures/Pictures.h"
+#include "widgets/ButtonSkin.h"
+#include "widgets/DialogChars.h"
+#include "widgets/TitleBar.h"
 
 namespace huesnap {
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "Magnifier.h"
-#include "Main.h"
-#include "PixelColor.h"
+#include "app/Main.h"
+#include "picking/Magnifier.h"
+#include "picking/PixelColor.h"
 
 namespace huesnap {
 

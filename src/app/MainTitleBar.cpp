@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QUrl>
 
-#include "HelpPage.h"
-#include "Main.h"
+#include "app/HelpPage.h"
+#include "app/Main.h"
 
 namespace huesnap {
 

@@ -1,11 +1,11 @@
-#include "Main.h"
+#include "app/Main.h"
 
-#include "Application.h"
-#include "ClipboardKeeper.h"
-#include "CloseRequests.h"
-#include "ExecutableFolder.h"
-#include "Fonts.h"
-#include "PlatformChoice.h"
+#include "app/Application.h"
+#include "platform/ClipboardKeeper.h"
+#include "platform/CloseRequests.h"
+#include "platform/ExecutableFolder.h"
+#include "platform/Fonts.h"
+#include "platform/PlatformChoice.h"
 
 int main(int argc, char** argv) {
     // The program takes no options, and neither does the toolkit on its behalf: Qt sees only

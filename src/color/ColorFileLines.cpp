@@ -1,4 +1,4 @@
-#include "ColorFileLines.h"
+#include "color/ColorFileLines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ColorTable.h"
+#include "color/ColorTable.h"
 
 #include <algorithm>
 #include <cstring>

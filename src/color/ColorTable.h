@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "ColorFileLines.h"
-#include "Exceptions.h"
+#include "color/ColorFileLines.h"
+#include "color/Exceptions.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "color/Exceptions.h"
 
 namespace huesnap {
 

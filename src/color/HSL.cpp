@@ -1,11 +1,11 @@
-#include "HSL.h"
+#include "color/HSL.h"
 
 #include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
 
-#include "Extended.h"
+#include "color/Extended.h"
 
 namespace huesnap {
 

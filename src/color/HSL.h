@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "color/TColor.h"
 
 namespace huesnap {
 

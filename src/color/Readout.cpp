@@ -1,9 +1,9 @@
-#include "Readout.h"
+#include "color/Readout.h"
 
 #include <initializer_list>
 #include <string_view>
 
-#include "HSL.h"
+#include "color/HSL.h"
 
 namespace huesnap {
 

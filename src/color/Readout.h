@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TColor.h"
+#include "color/TColor.h"
 
 namespace huesnap {
 

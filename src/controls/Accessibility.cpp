@@ -1,11 +1,11 @@
-#include "Accessibility.h"
+#include "controls/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
 
-#include "Label.h"
-#include "MouseControl.h"
-#include "UpDown.h"
+#include "controls/Label.h"
+#include "controls/MouseControl.h"
+#include "controls/UpDown.h"
 
 namespace huesnap {
 

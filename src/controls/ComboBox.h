@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "Events.h"
+#include "controls/Events.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "Edit.h"
+#include "controls/Edit.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
-#include "SystemColors.h"
+#include "controls/SystemColors.h"
 
 namespace huesnap {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ClickTracker.h"
-#include "Events.h"
+#include "controls/ClickTracker.h"
+#include "controls/Events.h"
 
 namespace huesnap {
 

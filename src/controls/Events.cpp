@@ -1,4 +1,4 @@
-#include "Events.h"
+#include "controls/Events.h"
 
 namespace huesnap {
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "MouseControl.h"
+#include "controls/MouseControl.h"
 
 namespace huesnap {
 

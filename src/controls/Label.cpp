@@ -1,9 +1,9 @@
-#include "Label.h"
+#include "controls/Label.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "SystemColors.h"
+#include "controls/SystemColors.h"
 
 namespace huesnap {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "MouseControl.h"
+#include "controls/MouseControl.h"
 
 namespace huesnap {
 

@@ -1,8 +1,8 @@
-#include "MouseControl.h"
+#include "controls/MouseControl.h"
 
 #include <QMouseEvent>
 
-#include "Accessibility.h"
+#include "controls/Accessibility.h"
 
 namespace huesnap {
 

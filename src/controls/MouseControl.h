@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "ClickTracker.h"
-#include "Events.h"
+#include "controls/ClickTracker.h"
+#include "controls/Events.h"
 
 namespace huesnap {
 

@@ -1,8 +1,8 @@
-#include "Panel.h"
+#include "controls/Panel.h"
 
 #include <QPainter>
 
-#include "SystemColors.h"
+#include "controls/SystemColors.h"
 
 namespace huesnap {
 

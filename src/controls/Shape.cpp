@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "controls/Shape.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MouseControl.h"
+#include "controls/MouseControl.h"
 
 namespace huesnap {
 

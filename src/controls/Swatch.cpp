@@ -1,4 +1,4 @@
-#include "Swatch.h"
+#include "controls/Swatch.h"
 
 #include <QPainter>
 

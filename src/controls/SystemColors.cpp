@@ -1,4 +1,4 @@
-#include "SystemColors.h"
+#include "controls/SystemColors.h"
 
 namespace huesnap {
 

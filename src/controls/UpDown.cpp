@@ -1,4 +1,4 @@
-#include "UpDown.h"
+#include "controls/UpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Accessibility.h"
-#include "SystemColors.h"
+#include "controls/Accessibility.h"
+#include "controls/SystemColors.h"
 
 namespace huesnap {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "Events.h"
+#include "controls/Events.h"
 
 class QLineEdit;
 

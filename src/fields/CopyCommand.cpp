@@ -1,8 +1,8 @@
-#include "CopyCommand.h"
+#include "fields/CopyCommand.h"
 
 #include <QLineEdit>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace huesnap {
 

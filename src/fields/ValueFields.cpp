@@ -1,14 +1,14 @@
-#include "ValueFields.h"
+#include "fields/ValueFields.h"
 
 #include <QFont>
 #include <QRect>
 #include <algorithm>
 
-#include "CopyCommand.h"
-#include "Edit.h"
-#include "Panel.h"
-#include "Readout.h"
-#include "UiFont.h"
+#include "color/Readout.h"
+#include "controls/Edit.h"
+#include "controls/Panel.h"
+#include "controls/UiFont.h"
+#include "fields/CopyCommand.h"
 
 namespace huesnap::fields {
 

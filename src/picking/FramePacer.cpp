@@ -1,4 +1,4 @@
-#include "FramePacer.h"
+#include "picking/FramePacer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "FrozenSurface.h"
+#include "picking/FrozenSurface.h"
 
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
 
-#include "PixelColor.h"
+#include "picking/PixelColor.h"
 
 namespace huesnap::picking {
 

@@ -5,8 +5,8 @@
 #include <QRect>
 #include <optional>
 
-#include "Platform.h"
-#include "TColor.h"
+#include "color/TColor.h"
+#include "platform/Platform.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "Magnifier.h"
+#include "picking/Magnifier.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "PickingSession.h"
+#include "picking/PickingSession.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 
-#include "FramePacer.h"
-#include "FrozenSurface.h"
-#include "Platform.h"
-#include "TColor.h"
+#include "color/TColor.h"
+#include "picking/FramePacer.h"
+#include "picking/FrozenSurface.h"
+#include "platform/Platform.h"
 
 class QPainter;
 class QScreen;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "TColor.h"
+#include "color/TColor.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "ClipboardKeeper.h"
+#include "platform/ClipboardKeeper.h"
 
 namespace huesnap::platform {
 

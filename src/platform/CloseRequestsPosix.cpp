@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "CloseRequests.h"
+#include "platform/CloseRequests.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "CloseRequests.h"
+#include "platform/CloseRequests.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "DevicePixels.h"
+#include "platform/DevicePixels.h"
 
 #include <cstdint>
 #include <vector>

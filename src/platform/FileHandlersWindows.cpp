@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "FileHandlers.h"
+#include "platform/FileHandlers.h"
 
 namespace huesnap::platform {
 

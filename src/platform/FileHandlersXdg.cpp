@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTextStream>
 
-#include "FileHandlers.h"
+#include "platform/FileHandlers.h"
 
 namespace huesnap::platform {
 

@@ -1,7 +1,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 namespace huesnap::platform {
 

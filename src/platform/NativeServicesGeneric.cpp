@@ -1,5 +1,5 @@
-#include "QtServices.h"
-#include "SessionScreenGrabber.h"
+#include "platform/QtServices.h"
+#include "platform/SessionScreenGrabber.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "QtServices.h"
+#include "platform/QtServices.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "FileHandlers.h"
-#include "Platform.h"
+#include "platform/FileHandlers.h"
+#include "platform/Platform.h"
 
 namespace huesnap::platform {
 

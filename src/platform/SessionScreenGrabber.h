@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "SessionScreenGrabber.h"
+#include "platform/SessionScreenGrabber.h"
 
 namespace huesnap::platform {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "SharedReadFile.h"
+#include "platform/SharedReadFile.h"
 
 namespace huesnap::platform {
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "SharedReadFile.h"
+#include "platform/SharedReadFile.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "ButtonColors.h"
+#include "widgets/ButtonColors.h"
 
 namespace huesnap {
 

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "ButtonTypes.h"
+#include "widgets/ButtonTypes.h"
 
 namespace huesnap {
 

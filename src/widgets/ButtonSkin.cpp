@@ -1,10 +1,10 @@
-#include "ButtonSkin.h"
+#include "widgets/ButtonSkin.h"
 
 #include <QFont>
 #include <array>
 
-#include "TransBtn.h"
-#include "UiFont.h"
+#include "controls/UiFont.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Events.h"  // the event types every control of a form shares
+#include "controls/Events.h"  // the event types every control of a form shares
 
 namespace huesnap {
 

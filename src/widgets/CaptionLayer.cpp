@@ -1,10 +1,10 @@
-#include "CaptionLayer.h"
+#include "widgets/CaptionLayer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 
-#include "ButtonLayout.h"
+#include "widgets/ButtonLayout.h"
 
 namespace huesnap {
 

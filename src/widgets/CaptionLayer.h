@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "ButtonTypes.h"
+#include "widgets/ButtonTypes.h"
 
 namespace huesnap {
 

@@ -1,10 +1,10 @@
-#include "DialogChars.h"
+#include "widgets/DialogChars.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "TransBtn.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "Frame3D.h"
+#include "widgets/Frame3D.h"
 
 #include <QPainter>
 #include <algorithm>

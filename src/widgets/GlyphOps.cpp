@@ -1,4 +1,4 @@
-#include "GlyphOps.h"
+#include "widgets/GlyphOps.h"
 
 #include <vector>
 

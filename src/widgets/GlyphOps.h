@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "ButtonColors.h"
+#include "widgets/ButtonColors.h"
 
 namespace huesnap {
 

@@ -1,4 +1,4 @@
-#include "MaskedImageList.h"
+#include "widgets/MaskedImageList.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PendingInput.h"
+#include "widgets/PendingInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>

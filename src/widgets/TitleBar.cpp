@@ -1,10 +1,10 @@
-#include "TitleBar.h"
+#include "widgets/TitleBar.h"
 
-#include "Image.h"
-#include "Label.h"
-#include "Panel.h"
-#include "Pictures.h"
-#include "UiFont.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/UiFont.h"
+#include "pictures/Pictures.h"
 
 namespace huesnap {
 

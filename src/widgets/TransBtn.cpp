@@ -1,9 +1,9 @@
-#include "TransBtn.h"
+#include "widgets/TransBtn.h"
 
 #include <QMenu>
 #include <algorithm>
 
-#include "GlyphOps.h"
+#include "widgets/GlyphOps.h"
 
 namespace huesnap {
 

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "ButtonColors.h"
-#include "ButtonTypes.h"
-#include "CaptionLayer.h"
-#include "MaskedImageList.h"
+#include "widgets/ButtonColors.h"
+#include "widgets/ButtonTypes.h"
+#include "widgets/CaptionLayer.h"
+#include "widgets/MaskedImageList.h"
 
 class QMenu;
 

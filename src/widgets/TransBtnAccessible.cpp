@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
-#include "TransBtn.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <cmath>
 
-#include "PendingInput.h"
-#include "TransBtn.h"
+#include "widgets/PendingInput.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-#include "ButtonLayout.h"
-#include "Frame3D.h"
-#include "TransBtn.h"
+#include "widgets/ButtonLayout.h"
+#include "widgets/Frame3D.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace huesnap::fakes {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "FakeServices.h"
-#include "Main.h"
+#include "app/Main.h"
 
 namespace huesnap::testing {
 

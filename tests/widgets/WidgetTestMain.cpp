@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 // Widget tests need one QApplication for the whole run, with the program's own UI fonts, so
 // that every window renders the face the program shows.

@@ -1,10 +1,10 @@
-#include "PortalScreenGrabber.h"
+#include "platform/portal/PortalScreenGrabber.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 
-#include "DevicePixels.h"
+#include "platform/DevicePixels.h"
 
 namespace huesnap::platform {
 

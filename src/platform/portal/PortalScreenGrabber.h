@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Platform.h"
-#include "PortalScreenshot.h"
+#include "platform/Platform.h"
+#include "platform/portal/PortalScreenshot.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "PortalScreenshot.h"
+#include "platform/portal/PortalScreenshot.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>

@@ -1,6 +1,6 @@
-#include "PlatformChoice.h"
-#include "PortalScreenGrabber.h"
-#include "SessionScreenGrabber.h"
+#include "platform/PlatformChoice.h"
+#include "platform/SessionScreenGrabber.h"
+#include "platform/portal/PortalScreenGrabber.h"
 
 namespace huesnap::platform {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ClipboardKeeper.h"
+#include "platform/ClipboardKeeper.h"
 
 extern char** environ;
 

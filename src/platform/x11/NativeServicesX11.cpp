@@ -1,8 +1,8 @@
-#include "QtServices.h"
-#include "SessionScreenGrabber.h"
-#include "X11PointerGrab.h"
-#include "X11PointerLocator.h"
-#include "X11ShmScreenGrabber.h"
+#include "platform/QtServices.h"
+#include "platform/SessionScreenGrabber.h"
+#include "platform/x11/X11PointerGrab.h"
+#include "platform/x11/X11PointerLocator.h"
+#include "platform/x11/X11ShmScreenGrabber.h"
 
 namespace huesnap::platform {
 

@@ -1,4 +1,4 @@
-#include "X11MotionHints.h"
+#include "platform/x11/X11MotionHints.h"
 
 #include <xcb/xinput.h>
 
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform.h"
-#include "X11Connection.h"
+#include "platform/Platform.h"
+#include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
 

@@ -1,10 +1,10 @@
-#include "X11PointerGrab.h"
+#include "platform/x11/X11PointerGrab.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include "X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
 

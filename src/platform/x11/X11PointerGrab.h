@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "Platform.h"
-#include "X11MotionHints.h"
+#include "platform/Platform.h"
+#include "platform/x11/X11MotionHints.h"
 
 namespace huesnap::platform {
 

@@ -1,6 +1,6 @@
-#include "X11PointerLocator.h"
+#include "platform/x11/X11PointerLocator.h"
 
-#include "X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
 

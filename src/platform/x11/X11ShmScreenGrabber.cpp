@@ -1,4 +1,4 @@
-#include "X11ShmScreenGrabber.h"
+#include "platform/x11/X11ShmScreenGrabber.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "X11Connection.h"
+#include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtServices.h"
+#include "platform/QtServices.h"
 
 namespace huesnap::platform {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ColorTable.h"
 #include "ColorTableOutcome.h"
+#include "color/ColorTable.h"
 
 using namespace huesnap;
 

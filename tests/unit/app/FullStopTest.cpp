@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "color/Exceptions.h"
 
 using huesnap::withFullStop;
 

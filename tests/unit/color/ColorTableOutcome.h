@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ColorTable.h"
+#include "color/ColorTable.h"
 
 namespace huesnap::testsupport {
 

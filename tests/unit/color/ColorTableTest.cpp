@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "ColorTable.h"
 #include "ColorTableOutcome.h"
+#include "color/ColorTable.h"
 
 using namespace huesnap;
 using namespace std::string_literals;

@@ -10,7 +10,7 @@
 #include <limits>
 #include <random>
 
-#include "Extended.h"
+#include "color/Extended.h"
 
 using namespace huesnap::extended;
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "HSL.h"
-#include "Readout.h"
+#include "color/HSL.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "HSL.h"
-#include "Readout.h"
+#include "color/HSL.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "FrozenSurface.h"
+#include "picking/FrozenSurface.h"
 
 using namespace huesnap;
 using picking::FrozenSurface;

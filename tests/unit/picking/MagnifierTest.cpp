@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "Magnifier.h"
+#include "picking/Magnifier.h"
 
 using namespace huesnap;
 using magnifier::kImageSize;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "FakeServices.h"
-#include "PickingSession.h"
+#include "picking/PickingSession.h"
 
 using namespace huesnap;
 using picking::PickingSession;

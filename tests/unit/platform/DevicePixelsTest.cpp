@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DevicePixels.h"
+#include "platform/DevicePixels.h"
 
 namespace huesnap::platform {
 namespace {

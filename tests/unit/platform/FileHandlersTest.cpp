@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "FileHandlers.h"
+#include "platform/FileHandlers.h"
 
 using huesnap::platform::XdgFolders;
 using huesnap::platform::xdgHasApplicationFor;

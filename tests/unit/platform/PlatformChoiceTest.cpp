@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlatformChoice.h"
+#include "platform/PlatformChoice.h"
 
 namespace huesnap::platform {
 namespace {

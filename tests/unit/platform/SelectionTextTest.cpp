@@ -2,7 +2,7 @@
 // bytes that are no UTF-8.
 #include <gtest/gtest.h>
 
-#include "SelectionText.h"
+#include "platform/x11/holder/SelectionText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <csignal>
 #include <string>
 
-#include "SharedReadFile.h"
+#include "platform/SharedReadFile.h"
 
 using huesnap::platform::openSharedRead;
 

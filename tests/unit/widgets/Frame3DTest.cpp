@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Frame3D.h"
+#include "widgets/Frame3D.h"
 
 using namespace huesnap;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GlyphOps.h"
+#include "widgets/GlyphOps.h"
 
 using namespace huesnap;
 

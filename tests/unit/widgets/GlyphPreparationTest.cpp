@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ButtonSkin.h"
-#include "GlyphOps.h"
-#include "TransBtn.h"
+#include "widgets/ButtonSkin.h"
+#include "widgets/GlyphOps.h"
+#include "widgets/TransBtn.h"
 
 using namespace huesnap;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "MaskedImageList.h"
+#include "widgets/MaskedImageList.h"
 
 using namespace huesnap;
 

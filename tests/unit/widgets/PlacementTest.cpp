@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ButtonLayout.h"
+#include "widgets/ButtonLayout.h"
 
 using namespace huesnap;
 using A = TTextAlign;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ButtonSkin.h"
+#include "widgets/ButtonSkin.h"
 
 using namespace huesnap;
 

@@ -11,12 +11,12 @@
 #include <functional>
 #include <ostream>
 
-#include "About.h"
-#include "ButtonSkin.h"
 #include "FakeServices.h"
 #include "MainFormFixture.h"
-#include "Pictures.h"
 #include "Version.h"
+#include "about/About.h"
+#include "pictures/Pictures.h"
+#include "widgets/ButtonSkin.h"
 
 using namespace huesnap;
 using huesnap::testing::MainFormFixture;

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "Image.h"
-#include "Label.h"
-#include "TransBtn.h"
-#include "UpDown.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/UpDown.h"
+#include "widgets/TransBtn.h"
 
 using namespace huesnap;
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ButtonSkin.h"
-#include "TransBtn.h"
+#include "widgets/ButtonSkin.h"
+#include "widgets/TransBtn.h"
 
 namespace huesnap::test {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "ButtonHarness.h"
-#include "DialogChars.h"
+#include "widgets/DialogChars.h"
 
 using namespace huesnap;
 using namespace huesnap::test;

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "FieldsFixture.h"
-#include "Readout.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 using namespace huesnap::testing;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FieldsFixture.h"
-#include "Readout.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 using namespace huesnap::testing;

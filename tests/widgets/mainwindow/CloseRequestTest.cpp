@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "About.h"
-#include "Application.h"
 #include "MainFormFixture.h"
+#include "about/About.h"
+#include "app/Application.h"
 
 using namespace huesnap;
 using huesnap::testing::MainFormFixture;

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "Application.h"
-#include "Fonts.h"
 #include "MainFormFixture.h"
+#include "app/Application.h"
+#include "platform/Fonts.h"
 
 using namespace huesnap;
 using huesnap::testing::MainFormFixture;

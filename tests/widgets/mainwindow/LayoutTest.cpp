@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "MainFormFixture.h"
-#include "Pictures.h"
+#include "pictures/Pictures.h"
 
 using namespace huesnap;
 using huesnap::testing::MainFormFixture;

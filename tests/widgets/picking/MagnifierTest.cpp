@@ -1,5 +1,5 @@
-#include "Magnifier.h"
 #include "PickingFixture.h"
+#include "picking/Magnifier.h"
 
 using namespace huesnap;
 using huesnap::testing::PickingFixture;

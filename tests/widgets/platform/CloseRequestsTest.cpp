@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "CloseRequests.h"
+#include "platform/CloseRequests.h"
 
 using huesnap::platform::CloseRequests;
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "QtServices.h"
+#include "platform/QtServices.h"
 
 namespace huesnap::platform {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "FakePortal.h"
 #include "FakeServices.h"
-#include "PortalScreenGrabber.h"
 #include "PrivateBus.h"
+#include "platform/portal/PortalScreenGrabber.h"
 
 namespace huesnap::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "FakePortal.h"
-#include "PortalScreenshot.h"
 #include "PrivateBus.h"
+#include "platform/portal/PortalScreenshot.h"
 
 namespace huesnap::platform {
 namespace {

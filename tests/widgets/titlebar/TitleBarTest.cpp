@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "FakeServices.h"
-#include "Main.h"
 #include "MainFormFixture.h"
+#include "app/Main.h"
 
 using namespace huesnap;
 using huesnap::testing::MainFormFixture;

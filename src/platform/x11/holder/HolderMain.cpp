@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SelectionHolder.h"
+#include "platform/x11/holder/SelectionHolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SelectionHolder.h"
+#include "platform/x11/holder/SelectionHolder.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "SelectionText.h"
+#include "platform/x11/holder/SelectionText.h"
 
 namespace huesnap::holder {
 

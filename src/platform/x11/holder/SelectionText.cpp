@@ -1,4 +1,4 @@
-#include "SelectionText.h"
+#include "platform/x11/holder/SelectionText.h"
 
 #include <cstdint>
 #include <optional>
