@@ -129,6 +129,8 @@ void TMainForm::followScreens() {
 
 void TMainForm::SetWindowState(TWindowState state) {
     if (state == windowState_) return;
+    // The window's pixels go with its size.
+    picking_.ownPixels();
     if (state == TWindowState::wsMaximized) {
         // Kept by us, not the window manager, so it works with none at all.
         normalGeometry_ = geometry();

@@ -218,6 +218,14 @@ private:
         QString html, delphi, cpp, vb;
         int listIndex = -1;
     };
+    // Once the screen-sized window has painted the frozen screen, its own pixels are the one
+    // copy that picking keeps (the toolkit holds them anyway).
+    void borrowPaintedSurface();
+    // The window's pixels that the surface reads, or null.
+    const QImage* windowPixels() const;
+    // Should the toolkit have replaced the window's pixels after all (a new scale, say), the
+    // borrowed ones are gone: reads fail from then on, rather than read freed memory.
+    void checkBorrowedPixels();
     ShownReadout shownReadout() const;
     void showReadout(const ShownReadout& shown);
 

@@ -1,10 +1,13 @@
 // Picking mode and the magnifier: the handlers, and the window's own surface that shows
 // the screen frozen at the start of picking. The session does the work; this file feeds it
 // the window's geometry and events.
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/Main.h"
 #include "picking/Magnifier.h"
@@ -40,6 +43,7 @@ void TMainForm::beginPicking() {
 }
 
 void TMainForm::FormMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+    checkBorrowedPixels();
     FPickX = x;
     FPickY = y;
     ShowZoom(x, y);
@@ -135,9 +139,45 @@ void TMainForm::changeEvent(QEvent* e) {
 }
 
 void TMainForm::paintEvent(QPaintEvent* e) {
+    checkBorrowedPixels();
     if (!picking_.hasSurface()) return;  // no background of its own, ever
     QPainter p(this);
+    const QImage* own = windowPixels();
+    if (picking_.borrowsWindowPixels()) {
+        // Painted into the window itself, the pixels are already there.
+        if (own != nullptr && p.paintEngine()->paintDevice() == own) return;
+        picking_.paint(p, e->rect(), pickingGeometry());
+        return;
+    }
     picking_.paint(p, e->rect(), pickingGeometry());
+    const bool whole =
+        e->rect() == rect() && own != nullptr && p.paintEngine()->paintDevice() == own;
+    if (whole) QTimer::singleShot(0, this, &TMainForm::borrowPaintedSurface);
+}
+
+const QImage* TMainForm::windowPixels() const {
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    return device != nullptr && device->devType() == QInternal::Image
+               ? static_cast<const QImage*>(device)
+               : nullptr;
+}
+
+void TMainForm::checkBorrowedPixels() {
+    if (!picking_.borrowsWindowPixels()) return;
+    const QImage* own = windowPixels();
+    const bool same = own != nullptr && own->constBits() == picking_.image().constBits() &&
+                      own->size() == picking_.image().size();
+    if (!same) picking_.startFailed();
+}
+
+void TMainForm::borrowPaintedSurface() {
+    QScreen* s = screen();
+    const bool coversScreen = WindowState() == TWindowState::wsMaximized && isVisible() &&
+                              !isMinimized() && s != nullptr && geometry() == s->geometry();
+    const QImage* own = windowPixels();
+    if (!coversScreen || own == nullptr || !picking_.active()) return;
+    picking_.borrowWindowPixels(*own);
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* e) {

@@ -10,6 +10,7 @@ namespace huesnap::picking {
 
 void FrozenSurface::freeze(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
     image_ = std::move(shot.image);
+    borrowed_ = false;
     if (!image_.isNull() && image_.format() != QImage::Format_RGB32) {
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     }
@@ -22,8 +23,31 @@ void FrozenSurface::freeze(platform::ScreenImage shot, QPoint screenOrigin, qrea
 
 void FrozenSurface::clear() { *this = FrozenSurface(); }
 
+bool FrozenSurface::borrow(const QImage& painted) {
+    if (image_.isNull() || borrowed_ || painted.size() != image_.size()) return false;
+    const QImage::Format format = painted.format();
+    // Opaque 32-bit pixels only: then a read gives the very value that was painted.
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    // Read-only: a write (the panel's picture, on a roll) makes a copy of its own first.
+    QImage view(painted.constBits(), painted.width(), painted.height(), painted.bytesPerLine(),
+                format);
+    view.setDevicePixelRatio(1.0);
+    image_ = std::move(view);
+    borrowed_ = true;
+    return true;
+}
+
+void FrozenSurface::ownPixels() {
+    if (!borrowed_) return;
+    image_ = image_.copy();
+    borrowed_ = false;
+}
+
 void FrozenSurface::overlay(QImage picture, QPoint globalTopLeft) {
     if (image_.isNull() || picture.isNull()) return;
+    ownPixels();
     picture.setDevicePixelRatio(1.0);
     QPainter p(&image_);
     p.drawImage(pixelOfLogical(globalTopLeft), picture);

@@ -22,6 +22,15 @@ public:
     void freeze(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr);
     void clear();
 
+    // The window that covers the screen has painted the image and keeps it in `painted`, its
+    // own pixels (the same size, pixel for pixel, with its panel drawn over them): from now on
+    // those are read, and the image's own copy goes. False, and nothing changes, when they do
+    // not fit. The pixels are only borrowed: `ownPixels` copies them back before the window
+    // lets them go (a change of its size).
+    bool borrow(const QImage& painted);
+    bool borrowed() const { return borrowed_; }
+    void ownPixels();
+
     bool isNull() const { return image_.isNull(); }
     const QImage& image() const { return image_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -49,6 +58,7 @@ public:
 
 private:
     QImage image_;
+    bool borrowed_ = false;  // image_ reads the window's pixels
     QPoint deviceOrigin_;
     QPoint screenOrigin_;
     qreal dpr_ = 1.0;

@@ -73,6 +73,13 @@ public:
     const FrozenSurface& surface() const { return surface_; }
     const QImage& image() const { return surface_.image(); }
 
+    // The screen-sized window has painted the surface and keeps it in `windowPixels`: those
+    // are read from now on, and the session's own copy goes (see FrozenSurface::borrow).
+    bool borrowWindowPixels(const QImage& windowPixels) { return surface_.borrow(windowPixels); }
+    bool borrowsWindowPixels() const { return surface_.borrowed(); }
+    // Before the window's pixels go (its size changes): the surface takes a copy of its own.
+    void ownPixels() { surface_.ownPixels(); }
+
     // The window left the screen-sized state during picking: what it shows of its own
     // surface from now on keeps `picture` (the panel) at the desktop position `topLeft`.
     void keepPicture(QImage picture, QPoint topLeft);

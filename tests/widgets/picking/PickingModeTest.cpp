@@ -282,8 +282,6 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_EQ(form().pickPosition(), overField);
     EXPECT_TRUE(form().cBox->isNoColor());
     EXPECT_EQ(form().cR->text(), "255");
-    const QPoint global = form().mapToGlobal(overField);
-    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(global.x(), global.y()));
     EXPECT_TRUE(pickingSettings());
 
     release(overField);
@@ -469,6 +467,30 @@ TEST_F(PickingMode, PanelControlsStayLive) {
     EXPECT_TRUE(pickingSettings());
     moveTo(onScreen({200, 150}));
     EXPECT_EQ(shownHtml(), screenHtml(200, 150)) << "the next move samples again";
+}
+
+// Once the screen-sized window has painted the frozen screen, its pixels are the one copy
+// kept: the grab's own image goes, and reads and the magnifier give what it shows.
+TEST_F(PickingMode, PickingKeepsOneCopyOfTheScreen) {
+    start();
+    flushPainting();
+    ASSERT_TRUE(form().picking().borrowsWindowPixels());
+    EXPECT_NE(form().frozenScreen().constBits(), screen_->next.image.constBits())
+        << "the grab's own image is still held";
+    moveTo(onScreen(kSurfacePoint));
+    EXPECT_EQ(shownHtml(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
+    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51),
+              screenRgb(kSurfacePoint.x(), kSurfacePoint.y()));
+    // Out of the screen-sized state the surface keeps a copy of its own, the pixels unchanged:
+    // the rolled-up window stands where the panel stood, and shows it.
+    const QColor titleBar = form().OwnForm->grab().toImage().pixelColor(3, 3);
+    form().bUpClick(form().bUp);
+    EXPECT_FALSE(form().picking().borrowsWindowPixels());
+    moveTo(QPoint(3, 3));
+    EXPECT_EQ(shownHtml(), titleBar.name().toUpper());
+    form().bDownClick(form().bDown);
+    click(QPoint(3, 3));
+    EXPECT_TRUE(form().frozenScreen().isNull());
 }
 
 // Per move only the magnifier, the swatch and the fields repaint; the full-screen window
