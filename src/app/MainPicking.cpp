@@ -187,15 +187,12 @@ void TMainForm::mouseMoveEvent(QMouseEvent* e) {
     picking_.moveArrived(p, e->modifiers());
 }
 
-// The move to a press or release is handled before it: a click shows the pixel under it.
-void TMainForm::mousePressEvent(QMouseEvent* e) {
-    picking_.handleWaitingMove();
-    picking_.pressed(e->button());
-}
+// The session has handled the move to a press or release before it: a click shows the pixel
+// under it.
+void TMainForm::mousePressEvent(QMouseEvent* e) { picking_.pressed(e->button()); }
 
 // A click: a left press on the surface and its release anywhere inside the window.
 void TMainForm::mouseReleaseEvent(QMouseEvent* e) {
-    picking_.handleWaitingMove();
     const QPoint p = e->position().toPoint();
     if (picking_.releaseClicks(e->button(), {p, picking_.exactPointer()}, pickingGeometry())) {
         FormClick(this);

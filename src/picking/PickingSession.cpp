@@ -1,5 +1,6 @@
 #include "picking/PickingSession.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -41,17 +42,43 @@ void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, 
     // The old image goes first, so that two screens are never held at once.
     surface_.clear();
     surface_.freeze(std::move(shot), screenOrigin, dpr);
-    active_ = true;
+    setActive(true);
 }
 
 void PickingSession::startFailed() {
     surface_.clear();
-    active_ = true;
+    setActive(true);
+}
+
+void PickingSession::setActive(bool active) {
+    active_ = active;
+    if (qApp == nullptr) return;
+    if (active) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool PickingSession::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            handleWaitingMove();
+            break;
+        default:
+            break;
+    }
+    return false;
 }
 
 void PickingSession::end() {
     surface_.clear();
-    active_ = false;
+    setActive(false);
     pressed_ = false;
     // Nothing is left to refresh or to show; a move that arrives later is not picking's.
     regrab_.stop();

@@ -101,8 +101,10 @@ public:
     double frameRate() const { return frames_.rate(); }
     // A move of the surface's own (see takesMove) arrived; ignored when picking is not on.
     void moveArrived(QPoint client, Qt::KeyboardModifiers modifiers);
-    // The move waiting for its frame is handled now: before a press or release, so that a
-    // click reads the pixel under it.
+    // The move waiting for its frame is handled now. While picking, this happens by itself
+    // before any other input (a key, a button, the wheel) reaches the program, so input keeps
+    // its order: a click reads the pixel under it, F6 copies what the last move showed, and a
+    // named colour chosen after a move is not overwritten by it.
     void handleWaitingMove() { frames_.runNow(); }
     bool moveWaiting() const { return frames_.pending(); }
 
@@ -147,6 +149,9 @@ public:
     // Paints the surface under `exposed` (client coordinates) pixel for pixel.
     void paint(QPainter& painter, const QRect& exposed, const WindowGeometry& window) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A new image replaced the surface: the window shows it at its next paint.
     void surfaceChanged();
@@ -159,6 +164,7 @@ private:
     void regrab();
     // The frame's work: the latest move that arrived.
     void handleMove();
+    void setActive(bool active);
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointer_;

@@ -92,3 +92,22 @@ TEST_F(Pacing, NoMoveIsHandledAfterPickingEnded) {
     EXPECT_EQ(shownHtml(), html);
     EXPECT_EQ(form().pickPosition(), first);
 }
+
+// Other input does not overtake a move waiting for its frame: F6 copies what the last move
+// shows, and a named colour chosen after it stays on display.
+TEST_F(Pacing, InputAfterAMoveKeepsItsOrder) {
+    const QPoint last = burst(7).back();
+    key(Qt::Key_F6);
+    EXPECT_FALSE(form().picking().moveWaiting());
+    EXPECT_EQ(clipboard_->text(), QString::number(screenRgb(last.x(), last.y()) >> 16 & 0xFF))
+        << "F6 copies the red value of the last move";
+
+    burst(9);
+    form().cList->setFocus();
+    const int index = form().cList->currentIndex();
+    key(Qt::Key_Down);
+    waitForFrame();
+    ASSERT_EQ(form().cList->currentIndex(), index + 1);
+    const RGB named = form().colorTable()[static_cast<std::size_t>(index + 1)];
+    EXPECT_EQ(shownHtml(), QColor(named.r, named.g, named.b).name().toUpper());
+}
