@@ -51,15 +51,16 @@ void TMainForm::FormMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
 }
 
 void TMainForm::FormClick(QObject*) {
+    // The panel is about to cover the whole window again: nothing will show the frozen screen
+    // any more, so it goes first (the window's pixels it may read go with the window's size),
+    // and the pointer is let go.
+    picking_.end();
     SetWindowState(TWindowState::wsNormal);
     OwnForm->move(OwnForm->x(), 0);
     OwnForm->move(0, OwnForm->y());
     bStart->OnClick = to(&TMainForm::bStartClick);
     Action1->setShortcut(QKeySequence(Qt::Key_F5));
     cancelPicking_->setEnabled(false);
-    // The panel covers the whole window again: nothing shows the frozen screen any more, and
-    // the pointer is let go.
-    picking_.end();
 }
 
 void TMainForm::cancelPicking() {
