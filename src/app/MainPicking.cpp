@@ -22,7 +22,8 @@ picking::WindowGeometry TMainForm::pickingGeometry() const {
 void TMainForm::bStartClick(QObject*) {
     // The screen as it is now becomes the picking surface (none when the grab fails: every
     // read then fails). The picture may come from another process: picking begins when it is
-    // there, and until then the window stays as it is.
+    // there, and until then the window stays as it is, Escape giving up the wait.
+    cancelPicking_->setEnabled(true);
     picking_.start([this] { beginPicking(); });
 }
 
@@ -64,6 +65,11 @@ void TMainForm::FormClick(QObject*) {
 }
 
 void TMainForm::cancelPicking() {
+    if (picking_.starting()) {
+        picking_.end();  // the picture, when it comes, is dropped
+        cancelPicking_->setEnabled(false);
+        return;
+    }
     if (!picking_.active()) return;
     const std::optional<ShownReadout> before = std::move(shownBeforePicking_);
     FormClick(this);

@@ -54,6 +54,7 @@ TEST_F(PickingMode, StartMakesTheFourSettingsAndTheEndClickUndoesThem) {
 // Where the picture comes from another process, picking starts when it arrives; until then
 // the window stays as it was and a second F5 or Start asks for nothing more.
 TEST_F(PickingMode, StartsWhenThePictureArrives) {
+    const platform::ScreenImage picture = screen_->next;
     screen_->deferred = true;
     start();
     click(at(form().bStart));
@@ -77,6 +78,18 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     moveTo(onScreen(kSurfacePoint + QPoint(5, 5)));
     EXPECT_TRUE(form().cBox->isNoColor());
     EXPECT_EQ(shownHtml(), "#FFFFFF");
+    clickSurface();
+
+    // Escape gives up the wait: the picture, when it comes, starts nothing.
+    screen_->next = picture;
+    start();
+    key(Qt::Key_Escape);
+    screen_->answer();
+    EXPECT_EQ(form().geometry(), kNormal);
+    EXPECT_TRUE(normalSettings());
+    EXPECT_FALSE(form().picking().active());
+    start();
+    EXPECT_EQ(screen_->grabs, 4) << "F5 asks again";
 }
 
 // Each row: a sequence of user actions from the normal window, and where it leaves it.
