@@ -68,6 +68,7 @@ bool PickingSession::eventFilter(QObject*, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
+            if (grab_ != nullptr) grab_->catchUp();
             handleWaitingMove();
             break;
         default:

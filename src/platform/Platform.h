@@ -54,6 +54,9 @@ public:
     // Lets the pointer go; nothing happens when it is not held.
     virtual void release() = 0;
     virtual bool held() const = 0;
+    // Where motion is merged while held, the window learns now where the pointer went since
+    // the last move it got (called before other input is handled, to keep input in order).
+    virtual void catchUp() {}
 };
 
 class Clipboard {

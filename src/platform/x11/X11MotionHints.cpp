@@ -122,6 +122,12 @@ bool X11MotionHints::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
+void X11MotionHints::catchUp() {
+    if (!frame_.isActive()) return;  // no motion since the pointer was last asked for
+    frame_.stop();
+    askPointer();
+}
+
 void X11MotionHints::askPointer() {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr || window_ == nullptr) return;
@@ -136,9 +142,9 @@ void X11MotionHints::askPointer() {
     const qreal ratio = window_->devicePixelRatio();
     const QPointF local(now.x() / ratio, now.y() / ratio);
     const QPointF global = window_->mapToGlobal(local);
-    QCoreApplication::postEvent(
-        window_, new QMouseEvent(QEvent::MouseMove, local, local, global, Qt::NoButton,
-                                 buttonsOf(reply->mask), QGuiApplication::keyboardModifiers()));
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, buttonsOf(reply->mask),
+                     QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(window_, &move);
 }
 
 }  // namespace huesnap::platform

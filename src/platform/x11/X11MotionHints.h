@@ -26,6 +26,8 @@ public:
 
     void start(QWindow* window);
     void stop();
+    // A hint is waiting for its refresh: the pointer is asked for now instead.
+    void catchUp();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

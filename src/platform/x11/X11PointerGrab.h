@@ -22,6 +22,7 @@ public:
     bool grab(QWindow* window) override;
     void release() override;
     bool held() const override { return window_ != nullptr; }
+    void catchUp() override { hints_.catchUp(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

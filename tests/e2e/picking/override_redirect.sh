@@ -26,6 +26,12 @@ expect_copy "#3366CC" "at the popup's corner"
 xdotool mousemove 1199 599
 expect_copy "$(pattern_html 1199 599)" "just outside the popup"
 
+# A fast burst of moves (the server merges them) ends showing where it ended.
+moves=()
+for ((i = 0; i < 400; i++)); do moves+=(mousemove $((900 + i)) $((300 + i / 2))); done
+xdotool "${moves[@]}"
+expect_copy "$(pattern_html 1299 499)" "after a burst of moves"
+
 # The click over the popup ends picking and stays ours.
 xdotool mousemove 1250 650 click 1
 expect_window "651 35 128 462" "after the click over the popup"
