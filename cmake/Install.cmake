@@ -49,6 +49,7 @@ configure_file(${HUESNAP_DIST}/linux/${HUESNAP_APP_ID}.metainfo.xml.in
 if(WIN32)
   install(TARGETS huesnap RUNTIME DESTINATION .)
   install(FILES ${HUESNAP_DIST}/color16.txt ${HUESNAP_HELP_FILES} DESTINATION .)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
 else()
   install(TARGETS huesnap RUNTIME DESTINATION ${HUESNAP_INSTALL_APPDIR})
   install(FILES ${HUESNAP_DIST}/color16.txt ${HUESNAP_HELP_FILES} DESTINATION ${HUESNAP_INSTALL_APPDIR})

@@ -1,0 +1,148 @@
+set -euo pipefail
+# The Windows package run under wine on the tier's X display, straight from its unpacked zip
+# (no DLL path of the build: the folder must hold all it needs). The window opens at its
+# place; F5 picking reads the exact colours of a pattern on the screen, F6 puts them on the X
+# clipboard, a left click ends picking; the About box opens and Enter closes it; the exit
+# image ends the program with code 0; a broken color16.txt brings the exact error message.
+# Fonts differ under wine, so texts are read through the clipboard, never from pixels.
+# Set by ctest: HUESNAP_ZIP (the package), HUESNAP_WINE, HUESNAP_ROOT, HUESNAP_E2E.
+source "$HUESNAP_E2E/lib.sh"
+source "$HUESNAP_E2E/picking/picking_lib.sh"
+unset QT_QPA_PLATFORM WINEPATH
+[[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] ||
+  fail "run through scripts/windows, which gives the tests an X display and a wine prefix"
+export WINEDEBUG=-all
+HUESNAP_X_DIR=$(mktemp -d)  # this test's files; removed by lib.sh's cleanup
+NORMAL="651 35 128 462"
+FULL="0 0 1920 1080"
+[[ $(xdpyinfo | awk '/dimensions:/{print $2}') == 1920x1080 ]] || fail "the display is not 1920x1080"
+
+# unpack <dir>: the zip's one folder, unpacked into dir; prints the folder.
+unpack() {
+  (cd "$1" && cmake -E tar xf "$HUESNAP_ZIP")
+  local folder
+  folder=$(find "$1" -mindepth 1 -maxdepth 1 -type d -name 'huesnap-*-windows-x64')
+  [[ -f $folder/huesnap.exe ]] || fail "no huesnap.exe in the package's folder"
+  echo "$folder"
+}
+
+# run_exe <folder>: starts its huesnap.exe under wine from another working folder.
+run_exe() {
+  E2E_LOG="$HUESNAP_X_DIR/program.log"
+  (cd "$HUESNAP_X_DIR" && exec "$HUESNAP_WINE" "$1/huesnap.exe" </dev/null >>"$E2E_LOG" 2>&1) &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+}
+
+# The program's mapped X windows named like the application.
+titled_windows() { xdotool search --onlyvisible --name '^Huesnap 1\.1$' 2>/dev/null || true; }
+main_of_size() {
+  local w
+  for w in $(titled_windows); do
+    read -r _ _ width height < <(window_geometry "$w")
+    if [[ "$width $height" == "128 462" || "$width $height" == "1920 1080" ]]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+error_box() {
+  local w
+  for w in $(titled_windows); do
+    read -r _ _ width height < <(window_geometry "$w")
+    [[ "$width $height" != "128 462" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+activate() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+}
+
+# --- The pattern as the root window's picture: every pixel a colour of its own.
+python3 - "$HUESNAP_X_DIR/pattern.ppm" <<'EOF'
+import sys
+w, h = 1920, 1080
+with open(sys.argv[1], "wb") as f:
+    f.write(b"P6\n%d %d\n255\n" % (w, h))
+    for y in range(h):
+        line = bytearray(3 * w)
+        line[0::3] = bytes(x & 255 for x in range(w))
+        line[1::3] = bytes([y & 255]) * w
+        line[2::3] = bytes((x >> 8) + 8 * (y >> 8) for x in range(w))
+        f.write(line)
+EOF
+display -window root "$HUESNAP_X_DIR/pattern.ppm" 2>/dev/null || true
+wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" || fail "pattern not on the screen"
+
+# --- Start-up, picking and copying.
+case_dir=$(mktemp -d "$HUESNAP_X_DIR/case.XXXXXX")
+app=$(unpack "$case_dir")
+begin=$SECONDS
+run_exe "$app"
+wait_until 60 main_of_size || fail "main window never mapped"
+WIN=$(main_of_size)
+expect_window "$NORMAL" "at start"
+echo "main window up in $((SECONDS - begin)) s"
+activate "$WIN"
+
+xdotool key F5
+expect_window "$FULL" "after F5"
+# cR is the current field at first.
+xdotool mousemove 300 200
+expect_copy 44 "red at 300,200"
+# A click on cHTML makes it current and leaves picking on.
+xdotool mousemove 733 309 click 1
+xdotool mousemove 300 201
+expect_copy "$(pattern_html 300 201)" "HTML at 300,201"
+expect_window "$FULL" "after a click on a value field"
+# Either side of colour edges, at the corners and beside the panel.
+for xy in "255 10" "256 10" "1000 511" "1000 512" "0 0" "1919 1079" "650 40" "779 40" "1234 567"; do
+  read -r x y <<<"$xy"
+  xdotool mousemove "$x" "$y"
+  expect_copy "$(pattern_html "$x" "$y")" "pixel $x,$y"
+done
+# A left click ends picking with the last colour kept.
+xdotool mousemove 1500 900 click 1
+expect_window "$NORMAL" "after the end click"
+expect_copy "$(pattern_html 1500 900)" "after the end click"
+xdotool mousemove 100 100
+expect_copy "$(pattern_html 1500 900)" "a move after picking"
+
+# --- The About box: opened by its button, closed by Enter.
+about_window() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n1; }
+no_about_window() { [[ -z $(about_window) ]]; }
+xdotool mousemove $((651 + 1 + 15 + 48)) $((35 + 21 + 378 + 12)) click 1
+wait_until 20 about_window || fail "About box never mapped"
+ABOUT=$(about_window)
+activate "$ABOUT"
+xdotool key Return
+wait_until 10 no_about_window || fail "About box still open after Enter"
+
+# --- The exit image ends the program with code 0.
+activate "$WIN"
+xdotool mousemove $((651 + 1 + 105 + 9)) $((35 + 1 + 9)) click 1
+expect_clean_exit exit
+
+# --- A broken color16.txt: ten good lines. The box comes before the main window, with the
+# exact message as its Ctrl+C copies it; Enter closes it and the window comes up.
+case_dir=$(mktemp -d "$HUESNAP_X_DIR/case.XXXXXX")
+app=$(unpack "$case_dir")
+printf '%s\r\n' 00FFFF 000000 0000FF FF00FF 808080 008000 00FF00 800000 000080 808000 \
+  >"$app/color16.txt"
+run_exe "$app"
+wait_until 60 error_box || fail "no error box for a ten-line color16.txt"
+box=$(error_box)
+! main_of_size >/dev/null || fail "main window mapped while the box is up"
+activate "$box"
+rule=---------------------------
+expected=$(printf '%s\n' "$rule" "Huesnap 1.1" "$rule" "List index out of bounds (10)" "$rule" "OK   " "$rule")
+printf '' | xclip -selection clipboard
+xdotool key ctrl+c
+wait_until 10 clipboard_is "$expected" || fail "box text: $(clipboard)"
+xdotool key Return
+wait_until 30 main_of_size || fail "main window never mapped after the box"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+E2E_PIDS=()
+echo "PASS"
