@@ -29,9 +29,22 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(REMOVE_DUPLICATES HUESNAP_RUNTIME_DLL_DIRS)
 endif()
 
+# The libraries come with their symbols (libstdc++ is 24 MB so, 2 MB without); the program is
+# stripped by CPack.
+if(CMAKE_STRIP)
+  install(CODE "
+    file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(dll \${dlls})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  ")
+endif()
+
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME huesnap)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME huesnap-${PROJECT_VERSION}-windows-x64)
+set(HUESNAP_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES TRUE)
 include(CPack)

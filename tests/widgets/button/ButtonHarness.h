@@ -86,7 +86,12 @@ private:
         return s;
     }
     static std::string at(int x, int y) {
-        return " " + std::to_string(x) + "," + std::to_string(y);
+        // Appended piece by piece: " " + std::string trips GCC 12's -Wrestrict (a false alarm).
+        std::string s = " ";
+        s += std::to_string(x);
+        s += ',';
+        s += std::to_string(y);
+        return s;
     }
 
     TTransparentButton& button_;

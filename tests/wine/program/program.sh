@@ -12,7 +12,22 @@ unset QT_QPA_PLATFORM WINEPATH
 [[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] ||
   fail "run through scripts/windows, which gives the tests an X display and a wine prefix"
 export WINEDEBUG=-all
-HUESNAP_X_DIR=$(mktemp -d)  # this test's files; removed by lib.sh's cleanup
+HUESNAP_X_DIR=$(mktemp -d)  # this test's files
+
+# A wine program may take a while over SIGTERM: it gets 10 s, then SIGKILL.
+stop_pid() {
+  kill "$1" 2>/dev/null || return 0
+  local deadline=$((SECONDS + 10))
+  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do stop_pid "$pid"; done
+  rm -rf "$HUESNAP_X_DIR"
+}
+trap cleanup EXIT
 NORMAL="651 35 128 462"
 FULL="0 0 1920 1080"
 [[ $(xdpyinfo | awk '/dimensions:/{print $2}') == 1920x1080 ]] || fail "the display is not 1920x1080"
@@ -35,7 +50,9 @@ run_exe() {
 }
 
 # The program's mapped X windows named like the application.
-titled_windows() { xdotool search --onlyvisible --name '^Huesnap 1\.1$' 2>/dev/null || true; }
+titled_windows() {
+  xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Huesnap 1\.1$' 2>/dev/null || true
+}
 main_of_size() {
   local w
   for w in $(titled_windows); do
@@ -54,6 +71,25 @@ error_box() {
     [[ "$width $height" != "128 462" ]] && { echo "$w"; return 0; }
   done
   return 1
+}
+# The clipboard as the X side sees it; bounded, as a busy owner would leave xclip waiting.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+
+# copied_is <text> <what>: F6 until <text> is on the clipboard. Under wine the key and the
+# pointer moves reach the program by different roads, so a key right after a move can
+# overtake it: F6 is pressed again until the copy shows the move.
+copied_is() {
+  local i
+  for ((i = 0; i < 20; i++)); do
+    xdotool key F6
+    wait_until 1 clipboard_is "$1" && return 0
+  done
+  fail "$2: copied '$(clipboard)', expected '$1'"
+}
+# move_and_copy <x> <y> <text> <what>
+move_and_copy() {
+  xdotool mousemove "$1" "$2"
+  copied_is "$3" "$4"
 }
 activate() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
@@ -88,34 +124,40 @@ activate "$WIN"
 
 xdotool key F5
 expect_window "$FULL" "after F5"
-# cR is the current field at first.
-xdotool mousemove 300 200
-expect_copy 44 "red at 300,200"
+# cR is the current field at first. Under wine the first motion after the window has grown
+# under a still pointer is sometimes not delivered: the pointer wiggles until one is.
+entered=0
+for ((i = 0; i < 10 && !entered; i++)); do
+  xdotool mousemove $((300 + i % 2)) 200 key F6
+  wait_until 1 clipboard_is $((44 + i % 2)) && entered=1
+done
+((entered)) || fail "moves over the surface show no colour: copied '$(clipboard)'"
+move_and_copy 300 200 44 "red at 300,200"
 # A click on cHTML makes it current and leaves picking on.
 xdotool mousemove 733 309 click 1
-xdotool mousemove 300 201
-expect_copy "$(pattern_html 300 201)" "HTML at 300,201"
+move_and_copy 300 201 "$(pattern_html 300 201)" "HTML at 300,201"
 expect_window "$FULL" "after a click on a value field"
 # Either side of colour edges, at the corners and beside the panel.
 for xy in "255 10" "256 10" "1000 511" "1000 512" "0 0" "1919 1079" "650 40" "779 40" "1234 567"; do
   read -r x y <<<"$xy"
-  xdotool mousemove "$x" "$y"
-  expect_copy "$(pattern_html "$x" "$y")" "pixel $x,$y"
+  move_and_copy "$x" "$y" "$(pattern_html "$x" "$y")" "pixel $x,$y"
 done
-# A left click ends picking with the last colour kept.
+# A left click ends picking with the last colour kept; a later move reads nothing, as the
+# click on cR after it shows (pointer events keep their order).
 xdotool mousemove 1500 900 click 1
 expect_window "$NORMAL" "after the end click"
-expect_copy "$(pattern_html 1500 900)" "after the end click"
-xdotool mousemove 100 100
-expect_copy "$(pattern_html 1500 900)" "a move after picking"
+copied_is "$(pattern_html 1500 900)" "after the end click"
+xdotool mousemove 100 100 mousemove 695 219 click 1
+copied_is $((1500 & 255)) "red after a move once picking has ended"
 
 # --- The About box: opened by its button, closed by Enter.
-about_window() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n1; }
+about_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^About$' 2>/dev/null | head -n1; }
 no_about_window() { [[ -z $(about_window) ]]; }
 xdotool mousemove $((651 + 1 + 15 + 48)) $((35 + 21 + 378 + 12)) click 1
 wait_until 20 about_window || fail "About box never mapped"
 ABOUT=$(about_window)
-activate "$ABOUT"
+focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+wait_until 10 focus_is "$ABOUT" || fail "About box has not the focus"
 xdotool key Return
 wait_until 10 no_about_window || fail "About box still open after Enter"
 
@@ -137,12 +179,11 @@ box=$(error_box)
 activate "$box"
 rule=---------------------------
 expected=$(printf '%s\n' "$rule" "Huesnap 1.1" "$rule" "List index out of bounds (10)" "$rule" "OK   " "$rule")
-printf '' | xclip -selection clipboard
+printf '' | timeout 5 xclip -selection clipboard
 xdotool key ctrl+c
 wait_until 10 clipboard_is "$expected" || fail "box text: $(clipboard)"
 xdotool key Return
 wait_until 30 main_of_size || fail "main window never mapped after the box"
-kill "$APP_PID"
-wait "$APP_PID" 2>/dev/null || true
+stop_pid "$APP_PID"
 E2E_PIDS=()
 echo "PASS"
