@@ -59,6 +59,9 @@ struct AboutFixture : MainFormFixture {
             ASSERT_NE(AboutForm, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
             whileShown(*AboutForm);
+            // QTest's key clicks process events themselves; on Windows that takes the wake-up
+            // meant for the box's own loop, which would then sleep on until the next event.
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);

@@ -358,12 +358,14 @@ TEST(TitleBar, HelpOpensTheFileBesideTheExecutableWhateverTheWorkingFolder) {
         root.filePath("plain"),
         root.filePath("with space"),
         root.filePath("odd #?%20;&$(x) chars"),
+        root.filePath("odd #%20;&$(x) chars"),  // where names cannot hold '?' (Windows)
         root.filePath(QString::fromUtf8("f\xc3\xa4rg \xe8\x89\xb2")),
         QCoreApplication::applicationDirPath(),  // how the program itself is given it
     };
     const QString before = QDir::currentPath();
     for (const QString& folder : kFolders) {
         SCOPED_TRACE(folder.toStdString());
+        if (folder.contains('?') && !QDir().mkpath(folder)) continue;  // not a name here
         ASSERT_TRUE(QDir().mkpath(folder));
         fakes::FakeServices fakes;
         TMainForm form(std::move(fakes.owned), QDir::toNativeSeparators(folder + "/"));

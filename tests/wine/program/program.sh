@@ -91,8 +91,11 @@ move_and_copy() {
   xdotool mousemove "$1" "$2"
   copied_is "$3" "$4"
 }
+focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+# activate <window>: gives it the keyboard and waits until it has it.
 activate() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool windowactivate "$1" 2>/dev/null || true
+  wait_until 10 focus_is "$1" || fail "window $1 never got the keyboard focus"
 }
 
 # --- The pattern as the root window's picture: every pixel a colour of its own.
@@ -156,7 +159,6 @@ no_about_window() { [[ -z $(about_window) ]]; }
 xdotool mousemove $((651 + 1 + 15 + 48)) $((35 + 21 + 378 + 12)) click 1
 wait_until 20 about_window || fail "About box never mapped"
 ABOUT=$(about_window)
-focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 wait_until 10 focus_is "$ABOUT" || fail "About box has not the focus"
 xdotool key Return
 wait_until 10 no_about_window || fail "About box still open after Enter"
