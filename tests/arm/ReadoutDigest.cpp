@@ -67,7 +67,8 @@ std::uint64_t digestOfAll(Source source) {
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
         threads.emplace_back([&perRed, w, workers, source] {
-            for (unsigned red = w; red < 256; red += workers) perRed[red] = digestOfRed(red, source);
+            for (unsigned red = w; red < 256; red += workers)
+                perRed[red] = digestOfRed(red, source);
         });
     }
     for (std::thread& t : threads) t.join();
@@ -83,9 +84,11 @@ std::uint64_t digestOfAll(Source source) {
 }  // namespace
 
 int main() {
-    std::printf("portable %016llx\n", static_cast<unsigned long long>(digestOfAll(Source::Portable)));
+    std::printf("portable %016llx\n",
+                static_cast<unsigned long long>(digestOfAll(Source::Portable)));
     if constexpr (std::numeric_limits<long double>::digits == 64) {
-        std::printf("native %016llx\n", static_cast<unsigned long long>(digestOfAll(Source::Native)));
+        std::printf("native %016llx\n",
+                    static_cast<unsigned long long>(digestOfAll(Source::Native)));
     }
     return 0;
 }
