@@ -75,17 +75,19 @@ error_box() {
 # The clipboard as the X side sees it; bounded, as a busy owner would leave xclip waiting.
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
-# copied_is <text> <what>: F6 until <text> is on the clipboard. Under wine the key and the
-# pointer moves reach the program by different roads, so a key right after a move can
-# overtake it: F6 is pressed again until the copy shows the move.
-copied_is() {
+# copy_shows <text> <tries>: F6 until <text> is on the clipboard. Under wine the key and the
+# pointer moves reach the program by different roads, and a key right after a move often
+# overtakes it: F6 is pressed again until the copy shows the move.
+copy_shows() {
   local i
-  for ((i = 0; i < 20; i++)); do
+  for ((i = 0; i < $2; i++)); do
     xdotool key F6
-    wait_until 1 clipboard_is "$1" && return 0
+    wait_until 2 clipboard_is "$1" && return 0
   done
-  fail "$2: copied '$(clipboard)', expected '$1'"
+  return 1
 }
+# copied_is <text> <what>
+copied_is() { copy_shows "$1" 10 || fail "$2: copied '$(clipboard)', expected '$1'"; }
 # move_and_copy <x> <y> <text> <what>
 move_and_copy() {
   xdotool mousemove "$1" "$2"
@@ -131,8 +133,8 @@ expect_window "$FULL" "after F5"
 # under a still pointer is sometimes not delivered: the pointer wiggles until one is.
 entered=0
 for ((i = 0; i < 10 && !entered; i++)); do
-  xdotool mousemove $((300 + i % 2)) 200 key F6
-  wait_until 1 clipboard_is $((44 + i % 2)) && entered=1
+  xdotool mousemove $((300 + i % 2)) 200
+  copy_shows $((44 + i % 2)) 3 && entered=1
 done
 ((entered)) || fail "moves over the surface show no colour: copied '$(clipboard)'"
 move_and_copy 300 200 44 "red at 300,200"
