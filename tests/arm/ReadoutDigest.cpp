@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "HSL.h"
 #include "NativeExtendedHSL.h"
-#include "Readout.h"
+#include "color/HSL.h"
+#include "color/Readout.h"
 
 using namespace huesnap;
 

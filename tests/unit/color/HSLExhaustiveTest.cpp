@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "NativeExtendedHSL.h"
 #include "color/HSL.h"
 #include "color/Readout.h"
-#include "NativeExtendedHSL.h"
 
 using namespace huesnap;
 using native::nativePercentOf;

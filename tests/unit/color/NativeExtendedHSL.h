@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "HSL.h"
+#include "color/HSL.h"
 
 namespace huesnap::native {
 
