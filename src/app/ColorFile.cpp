@@ -6,11 +6,11 @@
 
 namespace huesnap {
 
-void loadColorFile(const QString& path, ColorTable& table) {
+void loadColorFile(const platform::LocalPath& path, ColorTable& table) {
     table = ColorTable{};
     const std::unique_ptr<platform::SharedReadFile> file = platform::openSharedRead(path);
     if (!file) {
-        throw EFOpenError(cannotOpenMessage(QDir::toNativeSeparators(path).toStdString()));
+        throw EFOpenError(cannotOpenMessage(path.text().toStdString()));
     }
     fillColorTable(
         [&file](char* buffer, std::size_t capacity) { return file->read(buffer, capacity); },

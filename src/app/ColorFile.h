@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include "color/ColorTable.h"
+#include "platform/LocalPath.h"
 
 namespace huesnap {
 
@@ -10,6 +9,6 @@ namespace huesnap {
 // sixteen lines need, with other readers allowed and writers kept out while it is open.
 // Throws the first problem (EFOpenError, EStringListError, EConvertError); what was stored
 // before it stays in the table, the rest is black.
-void loadColorFile(const QString& path, ColorTable& table);
+void loadColorFile(const platform::LocalPath& path, ColorTable& table);
 
 }  // namespace huesnap

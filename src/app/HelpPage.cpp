@@ -1,15 +1,13 @@
 #include "app/HelpPage.h"
 
-#include <QFileInfo>
-
 namespace huesnap {
 
-QString HelpPage(const QString& folder, platform::DesktopOpener& opener) {
-    const QString chm = folder + "help.chm";
-    const QString html = folder + "help.html";
+platform::LocalPath HelpPage(const platform::LocalPath& folder, platform::DesktopOpener& opener) {
+    const platform::LocalPath chm = folder + "help.chm";
+    const platform::LocalPath html = folder + "help.html";
     // Most Linux desktops have no viewer for compiled help, while every one has a browser.
-    const bool chmShown = QFileInfo::exists(chm) && opener.hasHandlerFor(chm);
-    return !chmShown && QFileInfo::exists(html) ? html : chm;
+    const bool chmShown = chm.exists() && opener.hasHandlerFor(chm.text());
+    return !chmShown && html.exists() ? html : chm;
 }
 
 }  // namespace huesnap

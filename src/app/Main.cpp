@@ -16,7 +16,7 @@ namespace huesnap {
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(platform::Services services, QString exeFolder, QWidget* parent)
+TMainForm::TMainForm(platform::Services services, platform::LocalPath exeFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
       exeFolder_(std::move(exeFolder)),

@@ -26,6 +26,7 @@
 #include "controls/UpDown.h"
 #include "fields/ValueFields.h"
 #include "picking/PickingSession.h"
+#include "platform/LocalPath.h"
 #include "platform/Platform.h"
 #include "widgets/TransBtn.h"
 
@@ -48,7 +49,8 @@ class TMainForm : public QWidget {
     Q_OBJECT
 public:
     // exeFolder: the folder of the running executable, ending in a separator.
-    TMainForm(platform::Services services, QString exeFolder, QWidget* parent = nullptr);
+    TMainForm(platform::Services services, platform::LocalPath exeFolder,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // --- Controls, by their names in the layout ----------------------------------------
@@ -247,7 +249,7 @@ private:
 
     // --- Realisation on Qt ----------------------------------------------------------
     platform::Services services_;
-    QString exeFolder_;
+    platform::LocalPath exeFolder_;
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
     picking::PickingSession picking_;  // the screen frozen as picking began, and its input

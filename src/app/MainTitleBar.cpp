@@ -59,7 +59,7 @@ void TMainForm::FormCloseQuery(QObject*, bool& canClose) {
 
 void TMainForm::bHelpClick(QObject*) {
     // Opened by path with the desktop's handler; a failure shows nothing.
-    services_.opener->open(QUrl::fromLocalFile(HelpPage(exeFolder_, *services_.opener)));
+    services_.opener->open(HelpPage(exeFolder_, *services_.opener).url());
 }
 
 }  // namespace huesnap

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     QObject::connect(&closeRequests, &huesnap::platform::CloseRequests::requested, &app,
                      &huesnap::Application::closeOnRequest);
     huesnap::platform::loadUiFonts();
-    const QString folder = huesnap::platform::executableFolder();
+    const huesnap::platform::LocalPath folder = huesnap::platform::executableFolder();
     huesnap::TMainForm form(huesnap::platform::createNativeServices(), folder);
     int status = 0;
     // Asked to end while the start-up error box was up, it ends without showing the window.

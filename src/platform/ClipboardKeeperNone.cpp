@@ -3,6 +3,6 @@
 namespace huesnap::platform {
 
 // The system keeps the clipboard's text after the program ends.
-void keepCopiedTextAfterExit(const QString&) {}
+void keepCopiedTextAfterExit(const LocalPath&) {}
 
 }  // namespace huesnap::platform

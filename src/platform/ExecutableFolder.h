@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "platform/LocalPath.h"
 
 namespace huesnap::platform {
 
-// The folder of the running executable, ending in a separator. Where its name cannot be
-// told in full (bytes that are no text in the system's encoding), the name as near as it can
-// be told: files looked up there are then missing and reported by that name, rather than
-// looked up in some other folder.
-QString executableFolder();
+// The folder of the running executable, ending in a separator, by the name the system knows
+// it by (on Linux, byte for byte from the kernel), so that the files beside the program are
+// found whatever the folder is called.
+LocalPath executableFolder();
 
 }  // namespace huesnap::platform

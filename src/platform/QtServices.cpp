@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "platform/FileHandlers.h"
+#include "platform/LocalPath.h"
 #include "platform/Platform.h"
 
 namespace huesnap::platform {
@@ -46,7 +46,7 @@ bool QtClipboard::setText(const QString& text) {
 
 bool QtDesktopOpener::open(const QUrl& url) {
     // A missing file fails quietly here: some desktops' openers would show a box of their own.
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+    if (url.isLocalFile() && !LocalPath::fromUrl(url).exists()) return false;
     // Hands the URL to the desktop's handler as one argument; no shell parses it.
     return QDesktopServices::openUrl(url);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <memory>
+
+#include "platform/LocalPath.h"
 
 namespace huesnap::platform {
 
@@ -26,6 +27,6 @@ public:
 
 // nullptr when the file is missing, is not a plain file (a folder, a pipe, a device), cannot
 // be opened for reading, is locked by a writer or, where leases tell, is open for writing.
-std::unique_ptr<SharedReadFile> openSharedRead(const QString& path);
+std::unique_ptr<SharedReadFile> openSharedRead(const LocalPath& path);
 
 }  // namespace huesnap::platform

@@ -104,8 +104,8 @@ bool takeSharedLocks(int fd) {
 
 }  // namespace
 
-std::unique_ptr<SharedReadFile> openSharedRead(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+std::unique_ptr<SharedReadFile> openSharedRead(const LocalPath& path) {
+    const QByteArray& name = path.native();
     // Non-blocking so that a named pipe cannot stall the open; it is refused below.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return nullptr;

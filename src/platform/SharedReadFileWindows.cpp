@@ -31,8 +31,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SharedReadFile> openSharedRead(const QString& path) {
-    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+std::unique_ptr<SharedReadFile> openSharedRead(const LocalPath& path) {
+    const std::wstring name = path.text().toStdWString();
     // Read sharing only: fails while a writer has the file open, and keeps writers out.
     const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -43,14 +43,14 @@ std::vector<OwnedText> ownedTexts() {
 // Starts the holder with the texts on its standard input, in a session of its own and with
 // nothing else of ours: every other descriptor of this process is closed on exec or by the
 // holder itself.
-std::optional<pid_t> startHolder(const QString& path, const std::vector<OwnedText>& texts) {
+std::optional<pid_t> startHolder(const LocalPath& path, const std::vector<OwnedText>& texts) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
     // All of it goes into the pipe before the holder starts, so that nothing here can block
     // on a holder that fails; texts too large for the pipe are not kept.
     fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
     bool written = true;
-    std::vector<std::string> args{QFile::encodeName(path).toStdString()};
+    std::vector<std::string> args{path.native().toStdString()};
     for (const OwnedText& text : texts) {
         args.push_back(text.selection + ':' + std::to_string(text.utf8.size()));
         written = written && write(pipeEnds[1], text.utf8.constData(), text.utf8.size()) ==
@@ -86,12 +86,12 @@ bool stillRuns(pid_t pid) {
 
 }  // namespace
 
-void keepCopiedTextAfterExit(const QString& programFolder) {
+void keepCopiedTextAfterExit(const LocalPath& programFolder) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const std::vector<OwnedText> texts = ownedTexts();
     if (texts.empty()) return;
-    const QString holder = programFolder + QLatin1String(kClipboardHolderName);
-    if (!QFile::exists(holder)) return;
+    const LocalPath holder = programFolder + QString::fromLatin1(kClipboardHolderName);
+    if (!holder.exists()) return;
     const std::optional<pid_t> pid = startHolder(holder, texts);
     if (!pid) return;
 

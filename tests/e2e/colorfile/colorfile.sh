@@ -6,6 +6,7 @@ set -euo pipefail
 # holds no lock.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/fields/screen.sh"
+source "$HUESNAP_E2E/opener.sh"
 huesnap_start_x
 
 good_lines=(00FFFF 000000 0000FF FF00FF 808080 008000 00FF00 800000
@@ -143,14 +144,28 @@ kill "$READER"
 wait "$READER" 2>/dev/null || true
 wait_until 10 flock -x -n "$CASE/color16.txt" true || fail "the running program still locks the file"
 stop_program
-# 6. A folder whose name is no UTF-8 text: the file beside the program cannot be named, so
-#    the message names the folder as near as it can (U+FFFD for the byte), and no file of
-#    another folder is read.
+# 6. A folder whose name is no UTF-8 text: the file beside the program is found by the
+#    folder's bytes and read, not one of another folder, and so is the help beside it; when
+#    the colour file is missing, the message names the folder as near as text can (U+FFFD
+#    for the byte).
 CASE="$HUESNAP_X_DIR/caf"$'\xe9'
 mkdir "$CASE"
-printf '%s\n' "${good_lines[@]}" >"$CASE/color16.txt"
+: >"$CASE/help.html"
+install_fake_opener
+printf '%s\n' "${good_lines[@]:0:11}" 00FF01 "${good_lines[@]:12}" >"$CASE/color16.txt"
 printf '%s\n' "${good_lines[@]}" >"$HUESNAP_X_DIR/color16.txt"
 cd "$HUESNAP_X_DIR"  # a good file in the working folder is not the one beside the program
+run_in "$CASE"
+wait_until 30 main_mapped || fail "main window never mapped"
+! error_box >/dev/null || fail "a box came up for the file beside the program"
+WIN=$(program_windows | awk '$2 == "other" {print $1; exit}')
+xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+choose_item 11
+copy_field 50 246 60 && expect_copied "#00FF01" "red, line 12 of the file beside the program"
+xdotool mousemove $((651 + 1 + 42 + 9)) $((35 + 1 + 9)) click 1  # the help image
+wait_until 10 opened_is "file://$HUESNAP_X_DIR/caf%E9/help.html" || fail "help opened: $(opened_lines)"
+stop_program
+rm "$CASE/color16.txt"
 run_in "$CASE"
 expect_box "Cannot open file $HUESNAP_X_DIR/caf"$'\xef\xbf\xbd'"/color16.txt."
 stop_program
