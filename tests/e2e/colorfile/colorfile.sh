@@ -57,6 +57,14 @@ expect_box() {
   xdotool windowactivate --sync "$WIN" 2>/dev/null || true
 }
 
+# expect_no_box <what>: the main window maps with no box before it; it is then activated.
+expect_no_box() {
+  wait_until 30 main_mapped || fail "main window never mapped"
+  ! error_box >/dev/null || fail "a box came up for $1"
+  WIN=$(program_windows | awk '$2 == "other" {print $1; exit}')
+  xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+}
+
 stop_program() {
   kill "$APP_PID"
   wait "$APP_PID" 2>/dev/null || true
@@ -133,10 +141,7 @@ READER=$!
 E2E_PIDS+=("$READER")
 wait_until 10 test -e "$CASE/shared" || fail "could not take the shared lock"
 run_in "$CASE"
-wait_until 30 main_mapped || fail "main window never mapped"
-! error_box >/dev/null || fail "a box came up for a shared file"
-WIN=$(program_windows | awk '$2 == "other" {print $1; exit}')
-xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+expect_no_box "a shared file"
 choose_item 11
 copy_field 50 246 60 && expect_copied "#FF0000" "red, line 12"
 # The reader's lock goes only once it has died, so wait for that first.
@@ -156,10 +161,7 @@ printf '%s\n' "${good_lines[@]:0:11}" 00FF01 "${good_lines[@]:12}" >"$CASE/color
 printf '%s\n' "${good_lines[@]}" >"$HUESNAP_X_DIR/color16.txt"
 cd "$HUESNAP_X_DIR"  # a good file in the working folder is not the one beside the program
 run_in "$CASE"
-wait_until 30 main_mapped || fail "main window never mapped"
-! error_box >/dev/null || fail "a box came up for the file beside the program"
-WIN=$(program_windows | awk '$2 == "other" {print $1; exit}')
-xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+expect_no_box "the file beside the program"
 choose_item 11
 copy_field 50 246 60 && expect_copied "#00FF01" "red, line 12 of the file beside the program"
 xdotool mousemove $((651 + 1 + 42 + 9)) $((35 + 1 + 9)) click 1  # the help image

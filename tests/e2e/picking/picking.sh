@@ -69,6 +69,17 @@ wait_until 10 pixel_is 300 200 "$(pattern_rgb 300 200 flipped)" ||
   fail "the screen still shows the frozen image after the end"
 wait_until 10 pixel_is 687 44 16,128,208 || fail "title bar not back at its place"
 
+# A click while the mouse goes on moving (a fast mouse that has not stopped): moves that come
+# after the release, outside the window shrunk back, change nothing.
+xdotool key F5
+expect_window "$FULL" "after F5 for the click while moving"
+xdotool mousemove 1500 901
+expect_copy "$(pattern_html 1500 901 flipped)" "before the click while moving"
+xdotool mousedown 1 sleep 0.08 mouseup 1 mousemove 1501 901 mousemove 1502 902 \
+  mousemove 1503 903 mousemove 1504 904 mousemove 1505 905 mousemove 1506 906
+expect_window "$NORMAL" "after the click while moving"
+expect_copy "$(pattern_html 1500 901 flipped)" "after the click while moving"
+
 # F5 starts picking again; a press on the surface dragged onto the panel ends it on release.
 xdotool key F5
 expect_window "$FULL" "after F5 again"
