@@ -8,7 +8,11 @@ void TMainForm::cRClick(QObject* sender) { fields_->makeCurrent(sender); }
 
 void TMainForm::cRDblClick(QObject* sender) { fields_->copy(sender, *services_.clipboard); }
 
-void TMainForm::bCopyClick(QObject*) { fields_->copyCurrent(*services_.clipboard); }
+// A move still waiting for its frame is shown first: F6 copies the pixel under the pointer.
+void TMainForm::bCopyClick(QObject*) {
+    picking_.handleWaitingMove();
+    fields_->copyCurrent(*services_.clipboard);
+}
 
 void TMainForm::cListClick(QObject*) {
     const int index = cList->ItemIndex();

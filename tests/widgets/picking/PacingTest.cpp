@@ -78,6 +78,15 @@ TEST_F(Pacing, AClickShowsThePixelUnderIt) {
     EXPECT_EQ(shownHtml(), screenHtml(last.x(), last.y()));
 }
 
+// F6 right after moves copies the pixel under the pointer, not the one of the frame before.
+TEST_F(Pacing, F6CopiesThePixelUnderThePointer) {
+    const QPoint last = burst(12).back();
+    ASSERT_TRUE(form().picking().moveWaiting());
+    key(Qt::Key_F6);
+    EXPECT_EQ(clipboard_->text(), QString::number(qRed(screenRgb(last.x(), last.y()))));
+    EXPECT_TRUE(form().picking().active());
+}
+
 // Picking ended with moves still waiting (the end needs no click: a roll and a click beyond
 // the restored window, or the code's own end): they are dropped, and moves after the end are
 // no longer the surface's.
