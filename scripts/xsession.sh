@@ -14,8 +14,9 @@ huesnap_start_x() {
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$fdfile" \
     >"$HUESNAP_X_DIR/xvfb.log" 2>&1 &
   HUESNAP_XVFB_PID=$!
+  # Generous: a loaded 2-core machine running the sanitizer build starts servers slowly.
   local i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     [[ -s $fdfile ]] && break
     sleep 0.05
   done
@@ -25,10 +26,13 @@ huesnap_start_x() {
     openbox >"$HUESNAP_X_DIR/openbox.log" 2>&1 &
     HUESNAP_WM_PID=$!
     # openbox owns the WM_S0 selection once it manages the screen
-    for ((i = 0; i < 200; i++)); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    for ((i = 0; i < 600; i++)); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
       sleep 0.05
     done
+    echo "openbox did not take the screen" >&2
+    cat "$HUESNAP_X_DIR/openbox.log" >&2
+    return 1
   fi
 }
 

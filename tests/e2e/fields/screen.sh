@@ -26,10 +26,12 @@ clear_selections() {
 }
 
 # expect_copied <text> <what>: both the clipboard and the primary selection hold the text.
+# The program takes the two selections one after the other, so each is waited for.
 expect_copied() {
   wait_until 10 clipboard_is "$1" ||
     fail "$2: clipboard holds '$(xclip -o -selection clipboard 2>/dev/null)', not '$1'"
-  primary_is "$1" || fail "$2: primary selection holds '$(xclip -o -selection primary 2>/dev/null)'"
+  wait_until 10 primary_is "$1" ||
+    fail "$2: primary selection holds '$(xclip -o -selection primary 2>/dev/null)'"
 }
 
 # copy_field <frame-left> <frame-top> <width>: click the field and press F6.

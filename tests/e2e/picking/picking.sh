@@ -17,6 +17,11 @@ shots=$HUESNAP_X_DIR
 xdotool key F5
 expect_window "$FULL" "after F5"
 flip_pattern
+# The window takes the screen's size before it paints there: until then the X server shows
+# the old contents at its corner and its background elsewhere. The frozen pattern at one
+# spot, where the live one is flipped now, says that the surface is painted.
+wait_until 10 pixel_is 300 200 "$(pattern_rgb 300 200)" ||
+  fail "the frozen screen was never painted: 300,200 shows $(pixel_at 300 200)"
 /usr/bin/import -window root "$shots/picking.png"
 for xy in "300 200" "0 0" "1919 1079" "650 35" "779 496" "1000 700"; do
   read -r x y <<<"$xy"

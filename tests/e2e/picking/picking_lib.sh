@@ -24,7 +24,8 @@ start_pattern() {
   "$HUESNAP_PATTERN" <"$PATTERN_IN" >"$PATTERN_LOG" 2>&1 &
   E2E_PIDS+=("$!")
   exec {PATTERN_FD}>"$PATTERN_IN"
-  wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" || fail "pattern not on the screen"
+  wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" ||
+    fail "pattern not on the screen: 300,200 shows $(pixel_at 300 200); $(tail -n 3 "$PATTERN_LOG")"
 }
 
 # flip_pattern: the pattern repaints itself with every channel flipped.
