@@ -22,7 +22,7 @@ wait_until 10 pixel_is $((copy_x + 3)) $((copy_y + 12)) $black || fail "pressed 
 pixel_is $((copy_x + 2)) $((copy_y + 12)) $panel || fail "pressed: column 2 still drawn"
 pixel_is $((copy_x + 40)) $((copy_y + 3)) $black || fail "pressed frame not at row 3"
 pixel_is $((copy_x + 40)) $((copy_y + 2)) $panel || fail "pressed: row 2 still drawn"
-/usr/bin/import -window root "${TMPDIR:-/tmp}/huesnap-e2e-button-pressed.png"
+/usr/bin/import -window root "$(dirname "$HUESNAP_BIN")/e2e-button-pressed.png" # for a look at it
 xdotool mouseup 1
 wait_until 10 pixel_is $((copy_x + 2)) $((copy_y + 12)) $black || fail "Copy did not return to rest"
 

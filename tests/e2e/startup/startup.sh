@@ -32,7 +32,8 @@ frame=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
 xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not kept above"
 xprop -id "$WIN" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no program icon"
 
-/usr/bin/import -window root "${TMPDIR:-/tmp}/huesnap-e2e-startup.png"
+# Kept in the build folder, for a look at it: one per build, whoever runs the tests.
+/usr/bin/import -window root "$(dirname "$HUESNAP_BIN")/e2e-startup.png"
 
 # A close from the window manager ends the program with exit code 0.
 close_by_window_manager "a close from the window manager"
