@@ -64,11 +64,15 @@ bool PickingSession::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
+        case QEvent::Wheel:
+            if (grab_ != nullptr) grab_->catchUp();
+            handleWaitingMove();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            if (grab_ != nullptr) grab_->catchUp();
+            // The platform has already moved to where the button changed; asking the pointer
+            // now would give where it has gone since, after the click.
             handleWaitingMove();
             break;
         default:

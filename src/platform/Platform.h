@@ -55,7 +55,8 @@ public:
     virtual void release() = 0;
     virtual bool held() const = 0;
     // Where motion is merged while held, the window learns now where the pointer went since
-    // the last move it got (called before other input is handled, to keep input in order).
+    // the last move it got (called before keys and the wheel are handled, to keep input in
+    // order; a button's own event brings the move to where it changed).
     virtual void catchUp() {}
 };
 

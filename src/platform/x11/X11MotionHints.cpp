@@ -26,10 +26,23 @@ Qt::MouseButtons buttonsOf(std::uint16_t state) {
     return buttons;
 }
 
-bool hasInput2(xcb_connection_t* c) {
+std::uint8_t input2Opcode(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_input_id);
-    return ext != nullptr && ext->present;
+    return ext != nullptr && ext->present ? ext->major_opcode : 0;
 }
+
+// The buttons held before the event (bit n is button n).
+Qt::MouseButtons buttonsBefore(const xcb_input_button_press_event_t* event) {
+    const int words = xcb_input_button_press_button_mask_length(event);
+    const std::uint32_t bits = words > 0 ? xcb_input_button_press_button_mask(event)[0] : 0;
+    Qt::MouseButtons buttons;
+    if (bits & (1u << 1)) buttons |= Qt::LeftButton;
+    if (bits & (1u << 2)) buttons |= Qt::MiddleButton;
+    if (bits & (1u << 3)) buttons |= Qt::RightButton;
+    return buttons;
+}
+
+int fromFixed(xcb_input_fp1616_t value) { return static_cast<int>(std::floor(value / 65536.0)); }
 
 }  // namespace
 
@@ -65,7 +78,8 @@ void X11MotionHints::start(QWindow* window) {
     // The toolkit takes motion through XInput 2, which knows no hints: motion comes from
     // the core selection while this lasts.
     inputMasks_.clear();
-    if (hasInput2(c)) {
+    input2Opcode_ = input2Opcode(c);
+    if (input2Opcode_ != 0) {
         const Reply<xcb_input_xi_get_selected_events_reply_t> selected(
             xcb_input_xi_get_selected_events_reply(
                 c, xcb_input_xi_get_selected_events(c, windowId_), nullptr));
@@ -110,7 +124,32 @@ void X11MotionHints::stop() {
 bool X11MotionHints::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_MOTION_NOTIFY) return false;
+    const std::uint8_t type = event->response_type & 0x7F;
+    // Button events reach the toolkit after this filter, and the toolkit may queue them
+    // behind motion that came later: a press or release is met here, in the server's order,
+    // so that the move it ends is the one to where it happened, not to where the pointer
+    // has gone since.
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
+        const auto* button = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        if (button->event == windowId_) {
+            catchUpTo(QPoint(button->event_x, button->event_y), buttonsOf(button->state));
+        }
+        return false;
+    }
+    if (type == XCB_GE_GENERIC && input2Opcode_ != 0) {
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        if (generic->extension == input2Opcode_ &&
+            (generic->event_type == XCB_INPUT_BUTTON_PRESS ||
+             generic->event_type == XCB_INPUT_BUTTON_RELEASE)) {
+            const auto* button = reinterpret_cast<const xcb_input_button_press_event_t*>(event);
+            if (button->event == windowId_) {
+                catchUpTo(QPoint(fromFixed(button->event_x), fromFixed(button->event_y)),
+                          buttonsBefore(button));
+            }
+        }
+        return false;
+    }
+    if (type != XCB_MOTION_NOTIFY) return false;
     const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
     if (motion->event != windowId_ || motion->detail != XCB_MOTION_HINT) return false;
     // The toolkit takes this move; the next is asked for at the next refresh.
@@ -120,6 +159,15 @@ bool X11MotionHints::nativeEventFilter(const QByteArray& eventType, void* messag
         frame_.start(static_cast<int>(std::ceil(periodMs)));
     }
     return false;
+}
+
+void X11MotionHints::catchUpTo(QPoint native, Qt::MouseButtons buttons) {
+    if (!frame_.isActive() || window_ == nullptr) return;  // nothing moved since the last ask
+    frame_.stop();
+    // The change of the buttons arms the next hint; later motion is asked for as usual.
+    if (native == hinted_) return;
+    hinted_ = native;
+    sendMove(native, buttons);
 }
 
 void X11MotionHints::catchUp() {
@@ -138,11 +186,15 @@ void X11MotionHints::askPointer() {
     const QPoint now(reply->win_x, reply->win_y);
     if (now == hinted_) return;
     hinted_ = now;
-    // Where the pointer went after the hint, told to the toolkit as a move of its own.
+    sendMove(now, buttonsOf(reply->mask));
+}
+
+// Where the pointer went after the hint, told to the toolkit as a move of its own.
+void X11MotionHints::sendMove(QPoint native, Qt::MouseButtons buttons) {
     const qreal ratio = window_->devicePixelRatio();
-    const QPointF local(now.x() / ratio, now.y() / ratio);
+    const QPointF local(native.x() / ratio, native.y() / ratio);
     const QPointF global = window_->mapToGlobal(local);
-    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, buttonsOf(reply->mask),
+    QMouseEvent move(QEvent::MouseMove, local, local, global, Qt::NoButton, buttons,
                      QGuiApplication::keyboardModifiers());
     QCoreApplication::sendEvent(window_, &move);
 }

@@ -40,6 +40,10 @@ private:
     static void select(xcb_connection_t* c, std::uint32_t window, const InputMask& mask,
                        bool withMotion);
     void askPointer();
+    // A button changed while a hint waited: the move to the button's own place comes first.
+    void catchUpTo(QPoint native, Qt::MouseButtons buttons);
+    void sendMove(QPoint native, Qt::MouseButtons buttons);
+    std::uint8_t input2Opcode_ = 0;  // 0 where the server has no XInput 2
 
     QPointer<QWindow> window_;
     std::uint32_t windowId_ = 0;
