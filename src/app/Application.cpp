@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "Version.h"
-#include "app/Main.h"
+#include "app/MainForm.h"
 #include "controls/Events.h"
 #include "pictures/Pictures.h"
 

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/MainForm.h"
 
 #include "app/Application.h"
 #include "platform/ClipboardKeeper.h"

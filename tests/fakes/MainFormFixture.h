@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "FakeServices.h"
-#include "app/Main.h"
+#include "app/MainForm.h"
 
 namespace huesnap::testing {
 

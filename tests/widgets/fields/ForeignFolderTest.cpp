@@ -11,7 +11,7 @@
 
 #include "FakeServices.h"
 #include "MainFormFixture.h"
-#include "app/Main.h"
+#include "app/MainForm.h"
 
 using namespace huesnap;
 using platform::LocalPath;

@@ -1,14 +1,19 @@
-#include "app/Main.h"
+#include "app/MainForm.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "Version.h"
+#include "about/About.h"
+#include "app/ColorFile.h"
 #include "app/ErrorReport.h"
+#include "app/HelpPage.h"
 #include "color/Readout.h"
 #include "widgets/DialogChars.h"
 
@@ -153,6 +158,137 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     } else {
         e->ignore();
     }
+}
+
+// Which handler each control's events reach.
+
+void TMainForm::bindHandlers() {
+    for (MouseControl* handle :
+         {static_cast<MouseControl*>(Image2), static_cast<MouseControl*>(Label1)}) {
+        handle->OnMouseDown = to(&TMainForm::Image2MouseDown);
+        handle->OnMouseMove = to(&TMainForm::Image2MouseMove);
+        handle->OnMouseUp = to(&TMainForm::Image2MouseUp);
+    }
+    bDown->OnClick = to(&TMainForm::bDownClick);
+    bHelp->OnClick = to(&TMainForm::bHelpClick);
+    bUp->OnClick = to(&TMainForm::bUpClick);
+    bMin->OnClick = to(&TMainForm::bMinClick);
+    bExit->OnClick = to(&TMainForm::bExitClick);
+
+    imgZoom->OnClick = to(&TMainForm::imgZoomClick);
+    imgZoom->OnMouseMove = to(&TMainForm::imgZoomMouseMove);
+    UpDown1->OnClick = to(&TMainForm::UpDown1Click);
+
+    bCopy->OnClick = to(&TMainForm::bCopyClick);
+    bAbout->OnClick = to(&TMainForm::bAboutClick);
+    bStart->OnClick = to(&TMainForm::bStartClick);
+    for (TEdit* field : valueFields()) {
+        field->OnClick = to(&TMainForm::cRClick);
+        field->OnDblClick = to(&TMainForm::cRDblClick);
+    }
+    cList->OnClick = to(&TMainForm::cListClick);
+
+    connect(Action1, &QAction::triggered, this,
+            [this] { runHandler([this] { bStartClick(Action1); }); });
+    connect(Action2, &QAction::triggered, this,
+            [this] { runHandler([this] { bCopyClick(Action2); }); });
+    connect(&picking_, &picking::PickingSession::surfaceChanged, this, [this] { update(); });
+    connect(cancelPicking_, &QAction::triggered, this, [this] { cancelPicking(); });
+    picking_.setPointerGrab(services_.pointerGrab.get());
+    picking_.setMoveHandler([this](QPoint client, Qt::KeyboardModifiers modifiers) {
+        FormMouseMove(this, modifiers, client.x(), client.y());
+    });
+}
+
+// The title bar: dragging the window and the window commands.
+
+void TMainForm::Image2MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    FDragging = true;
+    FAnchorPending = true;
+}
+
+void TMainForm::Image2MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+    if (!FDragging) return;
+    if (WindowState() == TWindowState::wsMaximized) return;
+    if (FAnchorPending) {
+        FDragX = x;
+        FDragY = y;
+        FAnchorPending = false;
+        return;
+    }
+    SetLeft(Left() + x - FDragX);
+    SetTop(Top() + y - FDragY);
+}
+
+void TMainForm::Image2MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    FDragging = false;
+}
+
+void TMainForm::rollTo(int height, TImage* shown, TImage* hidden) {
+    // Picking, the window leaves the screen-sized state; what it then shows of its own
+    // surface is what the screen showed at its place: the panel, as it stands now.
+    if (picking_.hasSurface() && WindowState() == TWindowState::wsMaximized) {
+        picking_.keepPicture(OwnForm->grab().toImage(), mapToGlobal(OwnForm->pos()));
+    }
+    SetWindowState(TWindowState::wsNormal);
+    holdPointerWhilePicking();
+    SetWidth(mainwindow::kWidth);
+    SetHeight(height);
+    shown->show();
+    hidden->hide();
+}
+
+void TMainForm::bUpClick(QObject*) { rollTo(mainwindow::kRolledUpHeight, bDown, bUp); }
+
+void TMainForm::bDownClick(QObject*) { rollTo(mainwindow::kFullHeight, bUp, bDown); }
+
+void TMainForm::bMinClick(QObject*) { showMinimized(); }
+
+void TMainForm::bExitClick(QObject*) { close(); }
+
+void TMainForm::FormCloseQuery(QObject*, bool& canClose) {
+    SetWindowState(TWindowState::wsNormal);
+    holdPointerWhilePicking();
+    canClose = true;
+}
+
+void TMainForm::bHelpClick(QObject*) {
+    // Opened by path with the desktop's handler; a failure shows nothing.
+    services_.opener->open(HelpPage(exeFolder_, *services_.opener).url());
+}
+
+// Value fields, the copy command and the named colours.
+
+void TMainForm::cRClick(QObject* sender) { fields_->makeCurrent(sender); }
+
+void TMainForm::cRDblClick(QObject* sender) { fields_->copy(sender, *services_.clipboard); }
+
+// A move still waiting for its frame is shown first: F6 copies the pixel under the pointer.
+void TMainForm::bCopyClick(QObject*) {
+    picking_.handleWaitingMove();
+    fields_->copyCurrent(*services_.clipboard);
+}
+
+void TMainForm::cListClick(QObject*) {
+    const int index = cList->ItemIndex();
+    if (index < 0 || index >= static_cast<int>(FColorTable.size())) return;
+    const RGB& entry = FColorTable[static_cast<std::size_t>(index)];
+    ShowColor(makeColor(entry.r, entry.g, entry.b));
+}
+
+void TMainForm::LoadColorTable() { loadColorFile(exeFolder_ + "color16.txt", FColorTable); }
+
+// The About box.
+
+void TMainForm::bAboutClick(QObject*) { ShowAbout(); }
+
+// A fresh box on every use, a window of the application that stays above this one. It is
+// freed once it has closed, since nothing uses a closed box.
+void TMainForm::ShowAbout() {
+    TAboutForm box(*services_.opener, this);
+    AboutForm = &box;
+    box.exec();
+    AboutForm = nullptr;
 }
 
 }  // namespace huesnap

@@ -1,7 +1,7 @@
 // The main window's controls, at the positions and with the settings they are designed with.
 #include <QFont>
 
-#include "app/Main.h"
+#include "app/MainForm.h"
 #include "controls/UiFont.h"
 #include "pictures/Pictures.h"
 #include "widgets/ButtonSkin.h"

@@ -44,7 +44,7 @@ inline constexpr int kRolledUpHeight = 21;  // the top border and the title bar
 }  // namespace mainwindow
 
 // The main window: layout, private state and every handler the controls are bound to.
-// Handlers are grouped by subject in Main*.cpp files.
+// The layout is built in MainFormLayout.cpp, picking in MainFormPicking.cpp.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:

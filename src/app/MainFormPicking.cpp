@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/Main.h"
+#include "app/MainForm.h"
 #include "picking/Magnifier.h"
 #include "picking/PixelColor.h"
 
