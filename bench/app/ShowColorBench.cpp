@@ -10,9 +10,10 @@ namespace {
 void BM_ShowColor(benchmark::State& state) {
     huesnap::testing::MainFormFixture fx;
     fx.form->show();
+    const huesnap::testing::MainFormProbe probe = fx.probe();
     std::uint32_t c = 0x123456;
     for (auto _ : state) {
-        fx.form->ShowColor(c);
+        probe.showColor(c);
         c = (c * 1103515245u + 12345u) & 0xFFFFFFu;  // a new colour each call
     }
 }

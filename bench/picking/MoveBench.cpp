@@ -39,17 +39,19 @@ struct Picking {
         fx.fakes.screen->next = {screenImage(), QPoint(0, 0)};
         fx.form->show();
         (void)QTest::qWaitForWindowExposed(fx.form.get());
-        fx.form->bStartClick(nullptr);
+        QWidget* start = fx.control("bStart");
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 };
 
 void BM_PickingMove(benchmark::State& state) {
     Picking p;
+    const huesnap::testing::MainFormProbe probe = p.fx.probe();
     std::size_t n = 0;
     for (auto _ : state) {
         const QPoint at = pointAt(n++);
-        p.fx.form->FormMouseMove(p.fx.form.get(), {}, at.x(), at.y());
+        probe.surfaceMove(at);
     }
 }
 BENCHMARK(BM_PickingMove);
@@ -57,10 +59,11 @@ BENCHMARK(BM_PickingMove);
 // The picking part of a move alone: the magnifier's copy into its picture.
 void BM_ShowZoom(benchmark::State& state) {
     Picking p;
+    const huesnap::testing::MainFormProbe probe = p.fx.probe();
     std::size_t n = 0;
     for (auto _ : state) {
         const QPoint at = pointAt(n++);
-        p.fx.form->ShowZoom(at.x(), at.y());
+        probe.showZoom(at);
     }
 }
 BENCHMARK(BM_ShowZoom);

@@ -13,8 +13,6 @@
 
 namespace huesnap {
 
-TAboutForm* AboutForm = nullptr;
-
 namespace {
 
 constexpr int kWidth = 393;

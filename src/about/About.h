@@ -65,7 +65,4 @@ private:
     QPointer<QWidget> owner_;
 };
 
-// The box being shown, while it is shown; empty otherwise.
-extern TAboutForm* AboutForm;
-
 }  // namespace huesnap

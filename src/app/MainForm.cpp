@@ -182,7 +182,7 @@ void TMainForm::bindHandlers() {
     bCopy->OnClick = to(&TMainForm::bCopyClick);
     bAbout->OnClick = to(&TMainForm::bAboutClick);
     bStart->OnClick = to(&TMainForm::bStartClick);
-    for (TEdit* field : valueFields()) {
+    for (TEdit* field : fields_->all()) {
         field->OnClick = to(&TMainForm::cRClick);
         field->OnDblClick = to(&TMainForm::cRDblClick);
     }
@@ -286,9 +286,7 @@ void TMainForm::bAboutClick(QObject*) { ShowAbout(); }
 // freed once it has closed, since nothing uses a closed box.
 void TMainForm::ShowAbout() {
     TAboutForm box(*services_.opener, this);
-    AboutForm = &box;
     box.exec();
-    AboutForm = nullptr;
 }
 
 }  // namespace huesnap

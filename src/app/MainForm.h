@@ -32,6 +32,10 @@
 
 namespace huesnap {
 
+namespace testing {
+class MainFormProbe;
+}
+
 enum class TWindowState { wsNormal, wsMaximized };
 
 // The main window's designed place and size.
@@ -44,7 +48,9 @@ inline constexpr int kRolledUpHeight = 21;  // the top border and the title bar
 }  // namespace mainwindow
 
 // The main window: layout, private state and every handler the controls are bound to.
-// The layout is built in MainFormLayout.cpp, picking in MainFormPicking.cpp.
+// The layout is built in MainFormLayout.cpp, picking in MainFormPicking.cpp. What it offers
+// is its behaviour: input reaches it as events, and its controls are found by object name.
+// The one test-side probe reads the state no control shows.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +59,21 @@ public:
               QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // --- Controls, by their names in the layout ----------------------------------------
+    // The application's default error handler: one modal error box, then carry on.
+    void HandleException(const std::exception& error);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    friend class testing::MainFormProbe;
+
+    // --- Controls; each also carries its name as its object name ------------------------
     TPanel* OwnForm;
     TPanel* Panel2;
     TImage* Image2;
@@ -155,37 +175,7 @@ public:
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
 
-    // The application's default error handler: one modal error box, then carry on.
-    void HandleException(const std::exception& error);
-
-    // --- For tests and benchmarks -----------------------------------------------------
-    const ColorTable& colorTable() const { return FColorTable; }
-    TEdit* copyEdit() const { return fields_->current(); }
-    int zoom() const { return FZoom; }
-    QPoint pickPosition() const { return {FPickX, FPickY}; }
-    QPoint zoomPosition() const { return {FZoomX, FZoomY}; }
-    QPoint dragAnchor() const { return {FDragX, FDragY}; }
-    bool dragging() const { return FDragging; }
-    bool anchorPending() const { return FAnchorPending; }
-    QString htmlText() const { return FHtmlText; }
-    QString delphiText() const { return FDelphiText; }
-    QString vbText() const { return FVBText; }
-    QString cppText() const { return FCppText; }
-    const QImage& frozenScreen() const { return picking_.image(); }
-    const picking::PickingSession& picking() const { return picking_; }
-    picking::PickingSession& picking() { return picking_; }
-    QAction* cancelPickingAction() const { return cancelPicking_; }
-    const std::array<TEdit*, fields::kFieldCount>& valueFields() const { return fields_->all(); }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
+    // --- Building and keeping the window ---------------------------------------------
     void keepOnScreen();
     void followScreens();
     void buildLayout();

@@ -90,7 +90,8 @@ TMainForm::ShownReadout TMainForm::shownReadout() const {
     ShownReadout shown;
     shown.noColor = cBox->isNoColor();
     shown.swatch = cBox->color();
-    for (std::size_t i = 0; i < fields::kFieldCount; ++i) shown.texts[i] = valueFields()[i]->text();
+    for (std::size_t i = 0; i < fields::kFieldCount; ++i)
+        shown.texts[i] = fields_->all()[i]->text();
     shown.html = FHtmlText;
     shown.delphi = FDelphiText;
     shown.cpp = FCppText;
@@ -106,7 +107,7 @@ void TMainForm::showReadout(const ShownReadout& shown) {
         cBox->setColor(shown.swatch);
     }
     for (std::size_t i = 0; i < fields::kFieldCount; ++i) {
-        TEdit* field = valueFields()[i];
+        TEdit* field = fields_->all()[i];
         if (field->text() != shown.texts[i]) field->setText(shown.texts[i]);
     }
     FHtmlText = shown.html;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "FakeServices.h"
+#include "MainFormProbe.h"
 #include "app/MainForm.h"
 
 namespace huesnap::testing {
@@ -46,6 +47,13 @@ public:
         form->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(form.get()));
         return *form;
+    }
+
+    // The built window's state past its controls, and its control of that name.
+    MainFormProbe probe() const { return MainFormProbe(*form); }
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        return testing::control<T>(*form, name);
     }
 
     // The executable folder as the program is told it: native separators, a separator last.

@@ -45,20 +45,29 @@ QPoint desktopCentreFor(const QWidget& main, QSize size) {
             desktop.y() + (desktop.height() - size.height()) / 2};
 }
 
+// The About box while it is up: a window of the application, not a child of the main window.
+TAboutForm* aboutBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<TAboutForm*>(w)) return box;
+    }
+    return nullptr;
+}
+
 struct AboutFixture : MainFormFixture {
     AboutFixture() {
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    // Runs ShowAbout and calls whileShown with the box once it is shown. Returns whether the
+    // Clicks About and calls whileShown with the box once it is shown. Returns whether the
     // box closed of its own accord; otherwise a watchdog closes it so no test hangs.
     bool showAbout(const std::function<void(TAboutForm&)>& whileShown) {
         bool forced = false;
         QTimer::singleShot(0, [&] {
-            ASSERT_NE(AboutForm, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
-            whileShown(*AboutForm);
+            TAboutForm* box = aboutBox();
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+            whileShown(*box);
             // QTest's key clicks process events themselves; on Windows that takes the wake-up
             // meant for the box's own loop, which would then sleep on until the next event.
             QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
@@ -66,12 +75,16 @@ struct AboutFixture : MainFormFixture {
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            if (AboutForm == nullptr) return;
+            TAboutForm* box = aboutBox();
+            if (box == nullptr) return;
             forced = true;
-            AboutForm->done(QDialog::Accepted);
+            box->done(QDialog::Accepted);
         });
         watchdog.start(5000);
-        form->ShowAbout();
+        // Straight to the button, which a rolled-up window leaves outside its area; the
+        // click returns once the box has closed.
+        QWidget* about = control("bAbout");
+        QTest::mouseClick(about, Qt::LeftButton, {}, about->rect().center());
         return !forced;
     }
 };
@@ -200,7 +213,7 @@ TEST(AboutBox, EnterClosesAndNoOtherKeyDoes) {
             }
         });
         EXPECT_TRUE(closedByItself);
-        EXPECT_EQ(AboutForm, nullptr);
+        EXPECT_EQ(aboutBox(), nullptr);
     }
 }
 
@@ -235,7 +248,7 @@ TEST(AboutBox, LinksOpenTheirAddressesAndTheBoxStaysOpen) {
             EXPECT_TRUE(box.isVisible());
             EXPECT_EQ(QApplication::activeModalWidget(), &box);
             // The main window is still blocked: its roll-up image does nothing.
-            click(f.form->bUp);
+            click(f.control("bUp"));
             EXPECT_EQ(f.form->height(), 462);
             QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         });
@@ -279,21 +292,24 @@ TEST(AboutBox, EachShowingIsAFreshModalBoxCentredAboveTheMainWindow) {
             QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         });
         EXPECT_TRUE(closedByItself);
-        EXPECT_EQ(AboutForm, nullptr);
+        EXPECT_EQ(aboutBox(), nullptr);
     }
 }
 
 TEST(AboutBox, LeavesTheMainWindowAsItWas) {
     AboutFixture f;
     TMainForm& form = *f.form;
-    form.ShowColor(makeColor(200, 30, 7));
-    form.cRClick(form.cHTML);
-    form.bUpClick(form.bUp);
-    const auto snapshot = [&form] {
+    const huesnap::testing::MainFormProbe probe = f.probe();
+    auto* html = f.control<TEdit>("cHTML");
+    probe.showColor(makeColor(200, 30, 7));
+    click(html);
+    click(f.control("bUp"));
+    const auto snapshot = [&] {
         QStringList texts;
-        for (TEdit* field : form.valueFields()) texts << field->text();
-        return std::make_tuple(texts, form.cBox->color(), form.copyEdit(), form.geometry(),
-                               form.bUp->isVisible(), form.bDown->isVisible(), form.WindowState());
+        for (TEdit* field : probe.valueFields()) texts << field->text();
+        return std::make_tuple(texts, f.control<TSwatch>("cBox")->color(), probe.copyEdit(),
+                               form.geometry(), f.control("bUp")->isVisible(),
+                               f.control("bDown")->isVisible(), probe.windowState());
     };
     const auto before = snapshot();
 
@@ -301,7 +317,7 @@ TEST(AboutBox, LeavesTheMainWindowAsItWas) {
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form.height(), 21);
-    EXPECT_EQ(form.copyEdit(), form.cHTML);
+    EXPECT_EQ(probe.copyEdit(), html);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
     fakes::FakeClipboard& clipboard = *fixture.fakes.clipboard;
 
     TEdit* field(const char* name) { return form.findChild<TEdit*>(name); }
+    QWidget* control(const char* name) { return fixture.control(name); }
+    TEdit* copyEdit() const { return fixture.probe().copyEdit(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
 };
 
@@ -42,12 +44,12 @@ TEST_F(ValueFields, ClickMakesTheFieldCurrentAndF6OrCopyCopiesIt) {
         TEdit* f = field(c.name);
         ASSERT_NE(f, nullptr);
         click(f);
-        EXPECT_EQ(form.copyEdit(), f);
+        EXPECT_EQ(copyEdit(), f);
         EXPECT_EQ(f->selectedText(), QString()) << "a click alone selects nothing";
 
         const qsizetype before = clipboard.writes.size();
         key(&form, Qt::Key_F6);
-        click(form.bCopy);
+        click(control("bCopy"));
         // Copying twice without a new colour puts the same text there twice.
         ASSERT_EQ(clipboard.writes.size(), before + 2);
         EXPECT_EQ(clipboard.writes[before], c.text);
@@ -59,8 +61,8 @@ TEST_F(ValueFields, ClickMakesTheFieldCurrentAndF6OrCopyCopiesIt) {
 
 TEST_F(ValueFields, CopyBeforeAnyClickTakesRAsTheReadoutLastWroteIt) {
     key(&form, Qt::Key_F6);
-    form.ShowColor(makeColor(200, 55, 100));
-    click(form.bCopy);
+    fixture.probe().showColor(makeColor(200, 55, 100));
+    click(control("bCopy"));
     EXPECT_EQ(clipboard.writes, QStringList({"16", "200"}));
 }
 
@@ -96,24 +98,25 @@ TEST_F(ValueFields, OnlyALeftClickOnAValueFieldChangesTheCurrentOne) {
              QTest::mouseRelease(windowOf(g), Qt::LeftButton, {},
                                  inWindow(g, {g->width() + 20, 40}));
          }},
-        {"click on numZoom", [](ValueFields& t) { click(t.form.numZoom); }},
-        {"double-click on numZoom", [](ValueFields& t) { doubleClick(t.form.numZoom); }},
+        {"click on numZoom", [](ValueFields& t) { click(t.control("numZoom")); }},
+        {"double-click on numZoom", [](ValueFields& t) { doubleClick(t.control("numZoom")); }},
         {"click on the frame around cG",
-         [](ValueFields& t) { click(t.form.Panel6, QPoint(0, 0)); }},
-        {"a new colour", [](ValueFields& t) { t.form.ShowColor(makeColor(1, 2, 3)); }},
+         [](ValueFields& t) { click(t.control("Panel6"), QPoint(0, 0)); }},
+        {"a new colour", [](ValueFields& t) { t.fixture.probe().showColor(makeColor(1, 2, 3)); }},
         {"a named colour chosen",
          [](ValueFields& t) {
-             t.form.cList->setCurrentIndex(3);
-             t.form.cListClick(t.form.cList);
+             auto* list = t.fixture.control<TComboBox>("cList");
+             list->setCurrentIndex(3);
+             list->OnClick(list);
          }},
     };
     for (const Action& a : actions) {
         SCOPED_TRACE(a.name);
         TEdit* html = field("cHTML");
         click(html);
-        ASSERT_EQ(form.copyEdit(), html);
+        ASSERT_EQ(copyEdit(), html);
         a.run(*this);
-        EXPECT_EQ(form.copyEdit(), html);
+        EXPECT_EQ(copyEdit(), html);
         const qsizetype before = clipboard.writes.size();
         key(&form, Qt::Key_F6);
         ASSERT_EQ(clipboard.writes.size(), before + 1);
@@ -139,7 +142,7 @@ TEST_F(ValueFields, DoubleClickSelectsAndCopiesTheWholeText) {
         doubleClick(f, QPoint(f->width() / 3, f->height() / 2));
         EXPECT_EQ(clipboard.text(), c.text);
         EXPECT_EQ(f->selectedText(), c.text);
-        EXPECT_EQ(form.copyEdit(), f) << "its first click made it current";
+        EXPECT_EQ(copyEdit(), f) << "its first click made it current";
         EXPECT_EQ(focus(), f);
     }
 }
@@ -175,7 +178,7 @@ TEST_F(ValueFields, QuickClicksOnTwoNeighbouringFieldsAreNoDoubleClick) {
     click(g, QPoint(g->width() / 2, 0));
     ASSERT_EQ(doubles, 1) << "the system paired the two presses";
     EXPECT_TRUE(clipboard.writes.isEmpty());
-    EXPECT_EQ(form.copyEdit(), g);
+    EXPECT_EQ(copyEdit(), g);
     EXPECT_EQ(g->selectedText(), QString());
 }
 
@@ -197,13 +200,13 @@ TEST_F(ValueFields, TheSelectionIsDrawnOnlyWhileTheFieldHasTheFocus) {
     key(&form, Qt::Key_F6);
     EXPECT_GT(highlightedPixels(g), 0);
 
-    click(form.cList);  // the focus moves on; the selection stays, hidden
+    click(control("cList"));  // the focus moves on; the selection stays, hidden
     ASSERT_NE(focus(), g);
     EXPECT_EQ(g->selectedText(), "116");
     EXPECT_EQ(highlightedPixels(g), 0);
 
     const QWidget* listFocus = focus();
-    click(form.bCopy);
+    click(control("bCopy"));
     EXPECT_EQ(clipboard.text(), "116");
     EXPECT_EQ(focus(), listFocus);
     EXPECT_EQ(g->selectedText(), "116");
@@ -232,7 +235,7 @@ TEST_F(ValueFields, TheFocusedFieldShowsItsCaretBlinking) {
         << "the caret does not blink";
     EXPECT_TRUE(QTest::qWaitFor([&] { return caretColumn(h) == shown; }, 5000));
 
-    click(form.cList);
+    click(control("cList"));
     ASSERT_NE(focus(), h);
     EXPECT_EQ(caretColumn(h), without);
 }
@@ -241,13 +244,14 @@ TEST_F(ValueFields, TheFocusedFieldShowsItsCaretBlinking) {
 // named colour list while it is dropped down, but not while the About box holds the program.
 TEST_F(ValueFields, F6CopiesWhileTheListIsOpenButNotOverTheAboutBox) {
     click(field("cB"));
-    form.cList->showPopup();
+    auto* colours = fixture.control<TComboBox>("cList");
+    colours->showPopup();
     QWidget* list = QApplication::activePopupWidget();
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list->windowHandle(), Qt::Key_F6);
     EXPECT_EQ(clipboard.text(), "192") << "no copy with the list open";
     EXPECT_EQ(QApplication::activePopupWidget(), list) << "the list stays open";
-    form.cList->hidePopup();
+    colours->hidePopup();
 
     const int writes = clipboard.writes.size();
     QTimer::singleShot(0, [] {
@@ -256,7 +260,7 @@ TEST_F(ValueFields, F6CopiesWhileTheListIsOpenButNotOverTheAboutBox) {
         QTest::keyClick(box->windowHandle(), Qt::Key_F6);
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     });
-    form.bAboutClick(form.bAbout);
+    click(control("bAbout"));
     EXPECT_EQ(clipboard.writes.size(), writes) << "F6 copied over the About box";
 }
 
@@ -265,7 +269,7 @@ TEST_F(ValueFields, ARefusedClipboardWriteChangesNothingElse) {
     TEdit* b = field("cB");
     click(b);
     key(&form, Qt::Key_F6);
-    click(form.bCopy);
+    click(control("bCopy"));
     doubleClick(field("cL"));
     EXPECT_TRUE(clipboard.writes.isEmpty());
     EXPECT_TRUE(fixture.errorBox->shown.empty());
@@ -279,17 +283,19 @@ TEST_F(ValueFields, ARefusedClipboardWriteChangesNothingElse) {
 
 TEST_F(ValueFields, CopyStaysLiveInPickingMode) {
     key(&form, Qt::Key_F5);
-    ASSERT_EQ(form.WindowState(), TWindowState::wsMaximized);
+    ASSERT_EQ(fixture.probe().windowState(), TWindowState::wsMaximized);
     TEdit* b = field("cB");
     click(b);
-    EXPECT_EQ(form.copyEdit(), b);
-    EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized) << "a field click is no pick";
-    click(form.Panel7, QPoint(0, 0));
-    EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized) << "nor is a click on its frame";
+    EXPECT_EQ(copyEdit(), b);
+    EXPECT_EQ(fixture.probe().windowState(), TWindowState::wsMaximized)
+        << "a field click is no pick";
+    click(control("Panel7"), QPoint(0, 0));
+    EXPECT_EQ(fixture.probe().windowState(), TWindowState::wsMaximized)
+        << "nor is a click on its frame";
     key(&form, Qt::Key_F6);
     EXPECT_EQ(clipboard.text(), b->text());
-    form.ShowColor(makeColor(9, 7, 8));
-    click(form.bCopy);
+    fixture.probe().showColor(makeColor(9, 7, 8));
+    click(control("bCopy"));
     EXPECT_EQ(clipboard.text(), "8");
 }
 

@@ -38,7 +38,8 @@ QRect referenceInk(const QFont& font, const QString& text) {
 
 TEST(ValueFieldLook, EveryTextFitsItsField) {
     FieldsFixture fixture;
-    TMainForm& form = fixture.createShown();
+    fixture.createShown();
+    const MainFormProbe probe = fixture.probe();
     // The design colour, colours whose texts use the widest digits and letters, and a spread
     // of others.
     std::vector<TColor> colours = {makeColor(16, 116, 192),     makeColor(255, 255, 255),
@@ -50,8 +51,8 @@ TEST(ValueFieldLook, EveryTextFitsItsField) {
         colours.push_back(c);
     }
     for (const TColor colour : colours) {
-        form.ShowColor(colour);
-        for (TEdit* field : form.valueFields()) {
+        probe.showColor(colour);
+        for (TEdit* field : probe.valueFields()) {
             SCOPED_TRACE(field->objectName().toStdString() + " " + field->text().toStdString());
             const QRect shown = inkOf(field->grab().toImage());
             const QRect alone = referenceInk(field->font(), field->text());

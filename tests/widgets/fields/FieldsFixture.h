@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,8 +27,15 @@ public:
     };
     std::vector<Shown> shown;
     void show(QWidget* parent, const QString& caption, const QString& text) override {
-        shown.push_back(
-            {caption, text, parent != nullptr, MainForm != nullptr && MainForm->isVisible()});
+        shown.push_back({caption, text, parent != nullptr, mainWindowVisible()});
+    }
+
+private:
+    static bool mainWindowVisible() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+            return qobject_cast<TMainForm*>(w) != nullptr && w->isVisible();
+        });
     }
 };
 

@@ -52,7 +52,8 @@ TEST_F(ForeignFolder, TheColourFileIsRead) {
     put("color16.txt", huesnap::testing::MainFormFixture::kStandardColors);
     create();
     EXPECT_TRUE(fakes.errorBox->shown.empty());
-    EXPECT_EQ(form->colorTable()[11], (RGB{0xFF, 0, 0})) << "red, line 12";
+    EXPECT_EQ(huesnap::testing::MainFormProbe(*form).colorTable()[11], (RGB{0xFF, 0, 0}))
+        << "red, line 12";
 }
 
 TEST_F(ForeignFolder, AMissingColourFileIsNamedAsNearAsTextCan) {
@@ -70,7 +71,7 @@ TEST_F(ForeignFolder, TheHelpFileIsFoundAndOpenedByItsBytes) {
     create();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTest::mouseClick(form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseClick(huesnap::testing::control(*form, "bHelp"), Qt::LeftButton, {}, QPoint(9, 9));
     ASSERT_EQ(fakes.opener->opened.size(), 1u);
     EXPECT_EQ(fakes.opener->opened.front().toEncoded(),
               QUrl::fromLocalFile(tmp.path()).toEncoded() + "/caf%E9/help.html");

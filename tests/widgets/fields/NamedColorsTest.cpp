@@ -66,7 +66,7 @@ TEST(NamedColours, LoadFillsTheTableAndShowsTheFirstProblemBeforeTheWindow) {
         TMainForm& form = fixture.create();
         form.show();
 
-        EXPECT_EQ(form.colorTable(), c.table);
+        EXPECT_EQ(fixture.probe().colorTable(), c.table);
         const auto& shown = fixture.errorBox->shown;
         if (c.message == nullptr) {
             EXPECT_TRUE(shown.empty());
@@ -78,8 +78,8 @@ TEST(NamedColours, LoadFillsTheTableAndShowsTheFirstProblemBeforeTheWindow) {
         EXPECT_FALSE(shown[0].windowVisible);
         EXPECT_FALSE(shown[0].hadParent);
         // The window comes up as designed, the copy command still on cR.
-        EXPECT_EQ(form.copyEdit(), form.cR);
-        EXPECT_EQ(form.cR->text(), "16");
+        EXPECT_EQ(fixture.probe().copyEdit(), fixture.control<TEdit>("cR"));
+        EXPECT_EQ(fixture.control<TEdit>("cR")->text(), "16");
     }
 }
 
@@ -94,7 +94,8 @@ TEST(NamedColours, TheMessageNamesTheFullPathBesideTheExecutable) {
 
 TEST(NamedColours, AFileInAFolderWithAnyNameIsRead) {
     FieldsFixture fixture(FieldsFixture::standardColors(), QDir::tempPath() + "/Farbtöne ß-XXXXXX");
-    EXPECT_EQ(fixture.create().colorTable(), expectedTable(16));
+    fixture.create();
+    EXPECT_EQ(fixture.probe().colorTable(), expectedTable(16));
     EXPECT_TRUE(fixture.errorBox->shown.empty());
 }
 
@@ -102,20 +103,22 @@ class ColourList : public ::testing::Test {
 protected:
     FieldsFixture fixture;
     TMainForm& form = fixture.createShown();
+    TComboBox* list = fixture.control<TComboBox>("cList");
+    TEdit* field(const char* name) { return fixture.control<TEdit>(name); }
 
     // The readout must show line `i` of the file.
     void expectShowsLine(int i) {
         const RGB c = FieldsFixture::lineColor(i);
-        EXPECT_EQ(form.cR->text(), QString::number(c.r));
-        EXPECT_EQ(form.cG->text(), QString::number(c.g));
-        EXPECT_EQ(form.cB->text(), QString::number(c.b));
-        EXPECT_EQ(form.cHTML->text(), "#" + FieldsFixture::lineText(i));
+        EXPECT_EQ(field("cR")->text(), QString::number(c.r));
+        EXPECT_EQ(field("cG")->text(), QString::number(c.g));
+        EXPECT_EQ(field("cB")->text(), QString::number(c.b));
+        EXPECT_EQ(field("cHTML")->text(), "#" + FieldsFixture::lineText(i));
     }
 };
 
 TEST_F(ColourList, ClickingRedInTheDroppedListShowsLineTwelve) {
-    form.cList->showPopup();
-    QAbstractItemView* view = form.cList->view();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
     ASSERT_TRUE(view->isVisible());
     const QModelIndex red = view->model()->index(11, 0);
     view->scrollTo(red);
@@ -123,30 +126,30 @@ TEST_F(ColourList, ClickingRedInTheDroppedListShowsLineTwelve) {
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(form.cList->currentText(), "red");
+    EXPECT_EQ(list->currentText(), "red");
     expectShowsLine(11);
 }
 
 TEST_F(ColourList, EachArrowStepInTheClosedBoxShowsItsColour) {
-    click(form.cList);
+    click(list);
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
-        QTest::keyClick(form.cList, Qt::Key_Down);
-        EXPECT_EQ(form.cList->ItemIndex(), i);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->ItemIndex(), i);
         expectShowsLine(i);
     }
-    QTest::keyClick(form.cList, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
     expectShowsLine(14);
 }
 
 TEST_F(ColourList, EachArrowStepInTheOpenListShowsItsColourAtOnce) {
-    form.cList->setCurrentIndex(11);
-    form.cList->showPopup();
-    QAbstractItemView* view = form.cList->view();
+    list->setCurrentIndex(11);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
     ASSERT_TRUE(view->isVisible());
     QTest::keyClick(view, Qt::Key_Up);
     EXPECT_TRUE(view->isVisible()) << "the list stays open";
-    EXPECT_EQ(form.cList->currentText(), "purple");
+    EXPECT_EQ(list->currentText(), "purple");
     expectShowsLine(10);
     QTest::keyClick(view, Qt::Key_End);
     expectShowsLine(15);
@@ -156,10 +159,10 @@ TEST_F(ColourList, EachArrowStepInTheOpenListShowsItsColourAtOnce) {
 }
 
 TEST_F(ColourList, NoSelectionShowsNothing) {
-    form.cList->setCurrentIndex(-1);
-    form.cListClick(form.cList);
-    EXPECT_EQ(form.cR->text(), "16");
-    EXPECT_EQ(form.cHTML->text(), "#1074C0");
+    list->setCurrentIndex(-1);
+    list->OnClick(list);
+    EXPECT_EQ(field("cR")->text(), "16");
+    EXPECT_EQ(field("cHTML")->text(), "#1074C0");
 }
 
 // Notches of the wheel (down for a positive count) at `at` in `w`, as the system delivers
@@ -172,34 +175,35 @@ void wheel(QWidget* w, QPoint at, int notches) {
 }
 
 TEST_F(ColourList, TheWheelChangesTheClosedListOnlyWhileItHasTheFocus) {
-    const QPoint text = centreOf(form.cList);  // the edit part
-    const QPoint arrow(form.cList->width() - 4, form.cList->height() / 2);
-    form.cList->setCurrentIndex(3);
-    click(form.cR);
-    ASSERT_FALSE(form.cList->hasFocus());
-    for (const QPoint at : {text, arrow}) wheel(form.cList, at, 1);
-    EXPECT_FALSE(form.cList->hasFocus()) << "the wheel gives no focus";
-    EXPECT_EQ(form.cList->ItemIndex(), 3);
-    EXPECT_EQ(form.cR->text(), "16") << "the readout is untouched";
+    const QPoint text = centreOf(list);  // the edit part
+    const QPoint arrow(list->width() - 4, list->height() / 2);
+    list->setCurrentIndex(3);
+    click(field("cR"));
+    ASSERT_FALSE(list->hasFocus());
+    for (const QPoint at : {text, arrow}) wheel(list, at, 1);
+    EXPECT_FALSE(list->hasFocus()) << "the wheel gives no focus";
+    EXPECT_EQ(list->ItemIndex(), 3);
+    EXPECT_EQ(field("cR")->text(), "16") << "the readout is untouched";
 
-    click(form.cList);
-    ASSERT_TRUE(form.cList->hasFocus());
-    wheel(form.cList, text, 1);
-    EXPECT_EQ(form.cList->ItemIndex(), 4);
+    click(list);
+    ASSERT_TRUE(list->hasFocus());
+    wheel(list, text, 1);
+    EXPECT_EQ(list->ItemIndex(), 4);
     expectShowsLine(4);
-    wheel(form.cList, arrow, -1);
-    EXPECT_EQ(form.cList->ItemIndex(), 3);
+    wheel(list, arrow, -1);
+    EXPECT_EQ(list->ItemIndex(), 3);
     expectShowsLine(3);
 }
 
 TEST(NamedColours, ANameWhoseLineWasNotLoadedShowsBlack) {
     FieldsFixture fixture(FieldsFixture::linesText(10));
-    TMainForm& form = fixture.createShown();
-    form.cList->setCurrentIndex(11);
-    form.cListClick(form.cList);
-    for (TEdit* f : {form.cR, form.cG, form.cB, form.cH, form.cS, form.cL})
-        EXPECT_EQ(f->text(), "0");
-    EXPECT_EQ(form.cHTML->text(), "#000000");
+    fixture.createShown();
+    auto* list = fixture.control<TComboBox>("cList");
+    list->setCurrentIndex(11);
+    list->OnClick(list);
+    for (const char* name : {"cR", "cG", "cB", "cH", "cS", "cL"})
+        EXPECT_EQ(fixture.control<TEdit>(name)->text(), "0") << name;
+    EXPECT_EQ(fixture.control<TEdit>("cHTML")->text(), "#000000");
 }
 
 }  // namespace

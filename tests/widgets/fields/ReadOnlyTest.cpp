@@ -14,7 +14,8 @@ namespace {
 
 TEST(ReadOnlyFields, KeysTypedIntoThemChangeNothing) {
     FieldsFixture fixture;
-    TMainForm& form = fixture.createShown();
+    fixture.createShown();
+    const MainFormProbe probe = fixture.probe();
     // Something to paste, unlike every text of the fields.
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     const struct {
@@ -31,8 +32,8 @@ TEST(ReadOnlyFields, KeysTypedIntoThemChangeNothing) {
         {"cut", Qt::Key_X, Qt::ControlModifier},
         {"paste by Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier},
     };
-    std::vector<TEdit*> boxes(form.valueFields().begin(), form.valueFields().end());
-    boxes.push_back(form.numZoom);
+    std::vector<TEdit*> boxes(probe.valueFields().begin(), probe.valueFields().end());
+    boxes.push_back(fixture.control<TEdit>("numZoom"));
     for (TEdit* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setFocus();
@@ -43,7 +44,7 @@ TEST(ReadOnlyFields, KeysTypedIntoThemChangeNothing) {
             QTest::keyClick(windowOf(box), k.key, k.modifiers);
             EXPECT_EQ(box->text(), before);
         }
-        EXPECT_EQ(form.zoom(), 2);
+        EXPECT_EQ(probe.zoom(), 2);
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted") << "a cut took the text away";
 }

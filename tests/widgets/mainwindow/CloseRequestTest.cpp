@@ -2,6 +2,7 @@
 // modal box that is up goes first, then the main window, through its close query.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -20,18 +21,20 @@ TEST(CloseRequest, ClosesTheModalBoxThenTheWindowThroughItsCloseQuery) {
     MainFormFixture fx;
     fx.form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fx.form.get()));
-    fx.form->SetWindowState(TWindowState::wsMaximized);
+    fx.probe().setWindowState(TWindowState::wsMaximized);
     bool boxWasUp = false;
     QTimer::singleShot(0, &app(), [&] {
-        boxWasUp = AboutForm != nullptr && AboutForm->isVisible();
+        boxWasUp = qobject_cast<TAboutForm*>(QApplication::activeModalWidget()) != nullptr;
         app().closeOnRequest();
     });
-    fx.form->ShowAbout();  // returns once the box has closed
+    // The click returns once the box has closed.
+    QWidget* about = fx.control("bAbout");
+    QTest::mouseClick(about, Qt::LeftButton, {}, about->rect().center());
 
     EXPECT_TRUE(boxWasUp);
     EXPECT_TRUE(app().closeRequested());
     EXPECT_FALSE(fx.form->isVisible());
-    EXPECT_EQ(fx.form->WindowState(), TWindowState::wsNormal) << "the close query ran";
+    EXPECT_EQ(fx.probe().windowState(), TWindowState::wsNormal) << "the close query ran";
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(DefaultErrorHandler, FailingFormCreateShowsOneBoxAndTheWindowStillComesUp) 
     EXPECT_TRUE(fx.fakes.errorBox->shown[0].text.startsWith("Cannot open file "));
     EXPECT_TRUE(fx.fakes.errorBox->shown[0].text.endsWith("color16.txt."));
     // The steps before the failure kept their effect.
-    EXPECT_EQ(fx.form->zoom(), 2);
-    EXPECT_EQ(fx.form->copyEdit(), fx.form->cR);
+    EXPECT_EQ(fx.probe().zoom(), 2);
+    EXPECT_EQ(fx.probe().copyEdit(), fx.control<TEdit>("cR"));
     fx.form->show();
     EXPECT_TRUE(fx.form->isVisible());
 }
@@ -29,14 +29,11 @@ TEST(DefaultErrorHandler, FailingFormCreateShowsOneBoxAndTheWindowStillComesUp) 
 TEST(DefaultErrorHandler, ErrorInAnEventHandlerIsShownAndTheLoopGoesOn) {
     MainFormFixture fx;
     fx.form->show();
-    fx.form->bHelp->OnClick = [](QObject*) {
-        throw EConvertError("'$zz' is not a valid integer value");
-    };
-    QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
-    fx.form->bHelp->OnClick = [](QObject*) {
-        throw EStringListError("List index out of bounds (3)");
-    };
-    QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
+    auto* help = fx.control<TImage>("bHelp");
+    help->OnClick = [](QObject*) { throw EConvertError("'$zz' is not a valid integer value"); };
+    QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(9, 9));
+    help->OnClick = [](QObject*) { throw EStringListError("List index out of bounds (3)"); };
+    QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(9, 9));
 
     const auto& shown = fx.fakes.errorBox->shown;
     ASSERT_EQ(shown.size(), 2u);

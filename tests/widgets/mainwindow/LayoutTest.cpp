@@ -126,32 +126,33 @@ TEST_F(MainWindowLayout, WindowIsBorderlessOnTopAtItsPlace) {
 }
 
 TEST_F(MainWindowLayout, StartStateBeforeAnyReadout) {
-    TMainForm& form = *fx.form;
-    EXPECT_EQ(form.zoom(), 2);
-    EXPECT_EQ(form.copyEdit(), form.cR);
-    EXPECT_EQ(form.cBox->color(), QColor(16, 116, 192));
+    const huesnap::testing::MainFormProbe probe = fx.probe();
+    EXPECT_EQ(probe.zoom(), 2);
+    EXPECT_EQ(probe.copyEdit(), fx.control<TEdit>("cR"));
+    EXPECT_EQ(fx.control<TSwatch>("cBox")->color(), QColor(16, 116, 192));
     // The text fields stay empty until the first readout.
-    EXPECT_TRUE(form.htmlText().isEmpty());
-    EXPECT_TRUE(form.delphiText().isEmpty());
-    EXPECT_TRUE(form.vbText().isEmpty());
-    EXPECT_TRUE(form.cppText().isEmpty());
-    EXPECT_EQ(form.Action1->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(form.Action2->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(probe.htmlText().isEmpty());
+    EXPECT_TRUE(probe.delphiText().isEmpty());
+    EXPECT_TRUE(probe.vbText().isEmpty());
+    EXPECT_TRUE(probe.cppText().isEmpty());
+    EXPECT_EQ(fx.control<QAction>("Action1")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(fx.control<QAction>("Action2")->shortcut(), QKeySequence(Qt::Key_F6));
     const QStringList names = {"aqua",   "black",  "blue",  "fuchsia", "gray",   "green",
                                "lime",   "maroon", "navy",  "olive",   "purple", "red",
                                "silver", "teal",   "white", "yellow"};
-    ASSERT_EQ(form.cList->count(), names.size());
-    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(form.cList->itemText(i), names[i]);
-    EXPECT_EQ(form.cList->ItemIndex(), -1);
+    auto* list = fx.control<TComboBox>("cList");
+    ASSERT_EQ(list->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(list->itemText(i), names[i]);
+    EXPECT_EQ(list->ItemIndex(), -1);
 }
 
 TEST_F(MainWindowLayout, InitialTextsAreTheReadoutOfTheStartColour) {
-    TMainForm& form = *fx.form;
+    const huesnap::testing::MainFormProbe probe = fx.probe();
     QStringList before;
-    for (TEdit* f : form.valueFields()) before << f->text();
-    form.ShowColor(makeColor(16, 116, 192));
+    for (TEdit* f : probe.valueFields()) before << f->text();
+    probe.showColor(makeColor(16, 116, 192));
     QStringList after;
-    for (TEdit* f : form.valueFields()) after << f->text();
+    for (TEdit* f : probe.valueFields()) after << f->text();
     EXPECT_EQ(before, after);
 }
 
@@ -229,7 +230,7 @@ TEST_F(MainWindowLayout, TabWalksTheBodyInItsDesignedOrder) {
                                  "cList",   "cVC", "cH", "cS", "cL",    "numZoom"};
     fx.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fx.form.get()));
-    fx.form->numZoom->setFocus();
+    fx.control("numZoom")->setFocus();
     for (const char* name : order) {
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << name;

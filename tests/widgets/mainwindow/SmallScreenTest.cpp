@@ -47,10 +47,10 @@ TEST(SmallScreen, AChangeOfTheScreenMovesAWindowPartlyOffItAndNoOther) {
 
     // Picking covers the screen, and keeps covering it; the place it returns to shows wholly.
     fx.form->setGeometry(100, 10, 128, 462);
-    fx.form->SetLeft(651);
-    fx.form->SetWindowState(huesnap::TWindowState::wsMaximized);
+    fx.form->move(651, 10);
+    fx.probe().setWindowState(huesnap::TWindowState::wsMaximized);
     emit screen->availableGeometryChanged(screen->availableGeometry());
     EXPECT_EQ(fx.form->geometry(), screen->geometry());
-    fx.form->SetWindowState(huesnap::TWindowState::wsNormal);
+    fx.probe().setWindowState(huesnap::TWindowState::wsNormal);
     EXPECT_EQ(fx.form->geometry(), QRect(512, 10, 128, 462));
 }

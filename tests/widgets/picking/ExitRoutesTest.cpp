@@ -18,12 +18,13 @@ protected:
     void start() { key(Qt::Key_F5); }
     std::array<QString, 10> texts() {
         std::array<QString, 10> t;
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = form().valueFields()[i]->text();
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = probe().valueFields()[i]->text();
         return t;
     }
     void chooseNamedColour(int index) {
-        form().cList->setCurrentIndex(index);
-        form().cListClick(form().cList);
+        auto* list = control<TComboBox>("cList");
+        list->setCurrentIndex(index);
+        list->OnClick(list);
     }
 };
 
@@ -38,23 +39,24 @@ TEST_F(ExitRoutes, EscapePutsBackWhatWasShownBeforePicking) {
         SCOPED_TRACE(c.name);
         if (c.namedBefore >= 0) chooseNamedColour(c.namedBefore);
         const auto before = texts();
-        const QColor swatch = form().cBox->color();
-        const int listIndex = form().cList->currentIndex();
-        const QString html = form().htmlText();
+        const QColor swatch = control<TSwatch>("cBox")->color();
+        const int listIndex = control<TComboBox>("cList")->currentIndex();
+        const QString html = probe().htmlText();
         start();
         moveTo(onScreen(c.picked));
-        ASSERT_EQ(form().cHTML->text(), screenHtml(c.picked.x(), c.picked.y()));
-        const QImage picture = form().imgZoom->canvas().copy();
+        ASSERT_EQ(control<TEdit>("cHTML")->text(), screenHtml(c.picked.x(), c.picked.y()));
+        const QImage picture = control<TImage>("imgZoom")->canvas().copy();
         chooseNamedColour(2);  // a pick from the list during picking is undone too
         key(Qt::Key_Escape);
         EXPECT_TRUE(normalSettings());
-        EXPECT_FALSE(form().picking().active());
+        EXPECT_FALSE(probe().picking().active());
         EXPECT_EQ(texts(), before);
-        EXPECT_EQ(form().cBox->color(), swatch);
-        EXPECT_FALSE(form().cBox->isNoColor());
-        EXPECT_EQ(form().cList->currentIndex(), listIndex);
-        EXPECT_EQ(form().htmlText(), html);
-        EXPECT_EQ(form().imgZoom->canvas(), picture) << "the magnifier keeps its last picture";
+        EXPECT_EQ(control<TSwatch>("cBox")->color(), swatch);
+        EXPECT_FALSE(control<TSwatch>("cBox")->isNoColor());
+        EXPECT_EQ(control<TComboBox>("cList")->currentIndex(), listIndex);
+        EXPECT_EQ(probe().htmlText(), html);
+        EXPECT_EQ(control<TImage>("imgZoom")->canvas(), picture)
+            << "the magnifier keeps its last picture";
     }
 }
 
@@ -62,14 +64,14 @@ TEST_F(ExitRoutes, EscapePutsBackWhatWasShownBeforePicking) {
 TEST_F(ExitRoutes, EscapeAfterAFailedReadShowsNoColourAgain) {
     start();
     press(onScreen(kSurfacePoint));
-    moveTo(at(form().cR));
-    release(at(form().cR));
-    ASSERT_TRUE(form().cBox->isNoColor());
+    moveTo(at(control("cR")));
+    release(at(control("cR")));
+    ASSERT_TRUE(control<TSwatch>("cBox")->isNoColor());
     const auto before = texts();
     start();
     moveTo(onScreen(kSurfacePoint));
     key(Qt::Key_Escape);
-    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_TRUE(control<TSwatch>("cBox")->isNoColor());
     EXPECT_EQ(texts(), before);
 }
 
@@ -82,9 +84,10 @@ TEST_F(ExitRoutes, ThePointerIsHeldOnlyWhileTheWindowCoversTheScreen) {
     const Route routes[] = {
         {"a click on the surface", [this] { click(onScreen(kSurfacePoint)); }, false},
         {"Escape", [this] { key(Qt::Key_Escape); }, false},
-        {"roll up", [this] { form().bUpClick(form().bUp); }, true},
-        {"roll down", [this] { form().bDownClick(form().bDown); }, true},
-        {"minimise", [this] { form().bMinClick(form().bMin); }, true},
+        {"roll up", [this] { click(at(control("bUp"))); }, true},
+        // Its image is hidden while the window is full height: the command runs alone.
+        {"roll down", [this] { command("bDown"); }, true},
+        {"minimise", [this] { click(at(control("bMin"))); }, true},
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
@@ -92,7 +95,7 @@ TEST_F(ExitRoutes, ThePointerIsHeldOnlyWhileTheWindowCoversTheScreen) {
         EXPECT_EQ(grab_->window, window()) << "held from the start of picking";
         route.leave();
         EXPECT_FALSE(grab_->held());
-        EXPECT_EQ(form().picking().active(), route.pickingAfter);
+        EXPECT_EQ(probe().picking().active(), route.pickingAfter);
         if (!route.pickingAfter) continue;
         // Back to normal for the next route: restored, then ended with a click.
         if (form().isMinimized()) {
@@ -100,13 +103,13 @@ TEST_F(ExitRoutes, ThePointerIsHeldOnlyWhileTheWindowCoversTheScreen) {
             ASSERT_TRUE(QTest::qWaitFor([this] { return !form().isMinimized(); }));
             EXPECT_TRUE(grab_->held()) << "the screen-sized window shown again holds it again";
         }
-        if (form().WindowState() == TWindowState::wsMaximized) {
+        if (probe().windowState() == TWindowState::wsMaximized) {
             click(onScreen(kSurfacePoint));
         } else {
             click(QPoint(5, 5));  // the restored window's own surface: the panel stands far off
-            form().bDownClick(form().bDown);
+            command("bDown");
         }
-        EXPECT_FALSE(form().picking().active());
+        EXPECT_FALSE(probe().picking().active());
         EXPECT_FALSE(grab_->held());
     }
 }
@@ -114,7 +117,7 @@ TEST_F(ExitRoutes, ThePointerIsHeldOnlyWhileTheWindowCoversTheScreen) {
 TEST_F(ExitRoutes, ClosingWhilePickingLetsThePointerGo) {
     start();
     ASSERT_TRUE(grab_->held());
-    form().bExitClick(form().bExit);
+    click(at(control("bExit")));
     EXPECT_FALSE(grab_->held());
 }
 
@@ -124,7 +127,7 @@ TEST_F(ExitRoutes, PickingWorksWhenThePointerCannotBeHeld) {
     start();
     EXPECT_FALSE(grab_->held());
     moveTo(onScreen(kSurfacePoint));
-    EXPECT_EQ(form().cHTML->text(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
+    EXPECT_EQ(control<TEdit>("cHTML")->text(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
     click(onScreen(kSurfacePoint));
-    EXPECT_FALSE(form().picking().active());
+    EXPECT_FALSE(probe().picking().active());
 }

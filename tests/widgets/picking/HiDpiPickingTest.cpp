@@ -27,7 +27,7 @@ protected:
         pointer_->position = device;
         moveTo(onScreen(reportedFor(device)));
     }
-    QString shownHtml() { return form().cHTML->text(); }
+    QString shownHtml() { return control<TEdit>("cHTML")->text(); }
 };
 
 TEST_F(HiDpiPicking, ReadsTheDevicePixelUnderTheHotSpot) {
@@ -38,9 +38,9 @@ TEST_F(HiDpiPicking, ReadsTheDevicePixelUnderTheHotSpot) {
     for (QPoint d : devices) {
         SCOPED_TRACE(::testing::Message() << d.x() << "," << d.y());
         moveDevice(d);
-        EXPECT_EQ(form().pickPosition(), onScreen(reportedFor(d)));
+        EXPECT_EQ(probe().pickPosition(), onScreen(reportedFor(d)));
         EXPECT_EQ(shownHtml(), screenHtml(d.x(), d.y()));
-        EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(d.x(), d.y()));
+        EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51), screenRgb(d.x(), d.y()));
     }
 }
 
@@ -70,11 +70,11 @@ TEST_F(HiDpiPicking, RoundsWhenThePlatformCannotSayOrThePointerHasMovedOn) {
 }
 
 TEST_F(HiDpiPicking, TheMagnifierEnlargesDevicePixels) {
-    for (int n = 0; n < 18; ++n) click(at(form().UpDown1, QPoint(6, 2)));
-    ASSERT_EQ(form().zoom(), 20);  // c = 2: a 4 x 4 square of device pixels
+    for (int n = 0; n < 18; ++n) click(at(control("UpDown1"), QPoint(6, 2)));
+    ASSERT_EQ(probe().zoom(), 20);  // c = 2: a 4 x 4 square of device pixels
     key(Qt::Key_F5);
     moveDevice({301, 201});
-    const QImage& picture = form().imgZoom->canvas();
+    const QImage& picture = control<TImage>("imgZoom")->canvas();
     EXPECT_EQ(picture.pixel(0, 0), screenRgb(299, 199));
     EXPECT_EQ(picture.pixel(50, 50), screenRgb(300, 200));
     EXPECT_EQ(picture.pixel(51, 51), screenRgb(301, 201));

@@ -12,9 +12,9 @@ const QPoint kPick(300, 200);  // a screen point away from the panel
 
 class Magnifier : public PickingFixture {
 protected:
-    QImage& picture() { return form().imgZoom->canvas(); }
-    QString shownHtml() { return form().cHTML->text(); }
-    QPoint onImage(int x, int y) { return at(form().imgZoom, QPoint(x, y)); }
+    QImage& picture() { return control<TImage>("imgZoom")->canvas(); }
+    QString shownHtml() { return control<TEdit>("cHTML")->text(); }
+    QPoint onImage(int x, int y) { return at(control("imgZoom"), QPoint(x, y)); }
     // Starts picking, moves to `global` and ends picking there.
     void pickAt(QPoint global) {
         key(Qt::Key_F5);
@@ -22,21 +22,21 @@ protected:
     }
     // The screen pixel that picture pixel (i, j) stands for after a pick at `pick`.
     QRgb sourceOf(QPoint pick, int i, int j) {
-        const int c = magnifier::radius(form().zoom());
+        const int c = magnifier::radius(probe().zoom());
         return screenRgb(pick.x() - c + magnifier::sourceIndex(i, c),
                          pick.y() - c + magnifier::sourceIndex(j, c));
     }
     void stepZoom(TUpDown::Button button) {
         const QPoint arrow = button == TUpDown::Button::Up ? QPoint(6, 2) : QPoint(6, 10);
-        click(at(form().UpDown1, arrow));
+        click(at(control("UpDown1"), arrow));
     }
 };
 
 TEST_F(Magnifier, AClickBeforeAnyPictureShowsWhiteAndLeavesAWhitePicture) {
-    ASSERT_FALSE(form().imgZoom->hasPicture());
+    ASSERT_FALSE(control<TImage>("imgZoom")->hasPicture());
     click(onImage(10, 10));
     EXPECT_EQ(shownHtml(), "#FFFFFF");
-    ASSERT_TRUE(form().imgZoom->hasPicture());
+    ASSERT_TRUE(control<TImage>("imgZoom")->hasPicture());
     QImage white(101, 101, QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(picture(), white);
@@ -53,7 +53,7 @@ TEST_F(Magnifier, AClickPicksAPixelOfTheMagnifiedPicture) {
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.i << "," << k.j);
         click(onImage(k.i, k.j));
-        EXPECT_EQ(form().zoomPosition(), QPoint(k.i, k.j));
+        EXPECT_EQ(probe().zoomPosition(), QPoint(k.i, k.j));
         EXPECT_EQ(shownHtml(), QColor(sourceOf(kPick, k.i, k.j)).name().toUpper());
     }
     EXPECT_EQ(picture(), before) << "picking from the picture leaves it unchanged";
@@ -64,14 +64,14 @@ TEST_F(Magnifier, AClickWhilePickingShowsThePictureUntilTheNextMove) {
     moveTo(onScreen(kPick));
     click(onImage(10, 90));
     EXPECT_EQ(shownHtml(), QColor(sourceOf(kPick, 10, 90)).name().toUpper());
-    EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(probe().windowState(), TWindowState::wsMaximized);
     moveTo(onScreen({400, 250}));
     EXPECT_EQ(shownHtml(), screenHtml(400, 250));
 }
 
 TEST_F(Magnifier, AClickWithNoMoveOverTheImageReadsItsTopLeftPixel) {
     pickAt(kPick);
-    form().imgZoomClick(form().imgZoom);
+    command("imgZoom");
     EXPECT_EQ(shownHtml(), QColor(sourceOf(kPick, 0, 0)).name().toUpper());
 }
 
@@ -86,14 +86,14 @@ TEST_F(Magnifier, CrosshairAndFrameTakeTheMouseOnTheirPixels) {
     for (QPoint p : lines) {
         SCOPED_TRACE(::testing::Message() << p.x() << "," << p.y());
         moveTo(onImage(p.x(), p.y()));
-        EXPECT_EQ(form().zoomPosition(), QPoint(10, 10));
+        EXPECT_EQ(probe().zoomPosition(), QPoint(10, 10));
         click(onImage(p.x(), p.y()));
         EXPECT_EQ(shownHtml(), shown);
     }
     // Just beside the lines the picture has the mouse again.
     for (QPoint p : {QPoint(52, 40), QPoint(51, 30), QPoint(72, 51), QPoint(0, 0)}) {
         moveTo(onImage(p.x(), p.y()));
-        EXPECT_EQ(form().zoomPosition(), p);
+        EXPECT_EQ(probe().zoomPosition(), p);
     }
 }
 
@@ -111,32 +111,32 @@ TEST_F(Magnifier, TheUpDownStepsTheFactorWithinOneToTwenty) {
         SCOPED_TRACE(k.name);
         TearDown();
         SetUp();
-        ASSERT_EQ(form().zoom(), 2);
+        ASSERT_EQ(probe().zoom(), 2);
         for (int n = 0; n < std::abs(k.ups); ++n) {
             stepZoom(k.ups > 0 ? TUpDown::Button::Up : TUpDown::Button::Down);
         }
-        EXPECT_EQ(form().zoom(), k.factor);
-        EXPECT_EQ(form().UpDown1->Position(), k.factor);
-        EXPECT_EQ(form().numZoom->text(), QString::number(k.factor));
+        EXPECT_EQ(probe().zoom(), k.factor);
+        EXPECT_EQ(control<TUpDown>("UpDown1")->Position(), k.factor);
+        EXPECT_EQ(control<TEdit>("numZoom")->text(), QString::number(k.factor));
     }
 }
 
 TEST_F(Magnifier, ArrowKeysInTheFactorBoxStepIt) {
-    click(at(form().numZoom));
-    ASSERT_TRUE(form().numZoom->hasFocus());
+    click(at(control("numZoom")));
+    ASSERT_TRUE(control<TEdit>("numZoom")->hasFocus());
     key(Qt::Key_Up);
     key(Qt::Key_Up);
-    EXPECT_EQ(form().zoom(), 4);
+    EXPECT_EQ(probe().zoom(), 4);
     key(Qt::Key_Down);
-    EXPECT_EQ(form().zoom(), 3);
-    EXPECT_EQ(form().numZoom->text(), "3");
+    EXPECT_EQ(probe().zoom(), 3);
+    EXPECT_EQ(control<TEdit>("numZoom")->text(), "3");
 }
 
 TEST_F(Magnifier, ANewFactorShowsAtTheNextMoveOnly) {
     pickAt(kPick);
     const QImage before = picture().copy();
     stepZoom(TUpDown::Button::Up);
-    ASSERT_EQ(form().zoom(), 3);
+    ASSERT_EQ(probe().zoom(), 3);
     EXPECT_EQ(picture(), before);
 
     key(Qt::Key_F5);
@@ -151,7 +151,7 @@ TEST_F(Magnifier, EveryFactorCentresThePointersPixel) {
     for (int factor = 2; factor <= 20; ++factor) {
         SCOPED_TRACE(::testing::Message() << "factor " << factor);
         if (factor > 2) stepZoom(TUpDown::Button::Up);
-        ASSERT_EQ(form().zoom(), factor);
+        ASSERT_EQ(probe().zoom(), factor);
         const QPoint pick = kPick + QPoint(factor, 2 * factor);
         moveTo(onScreen(pick));
         const int c = magnifier::radius(factor);
@@ -161,7 +161,7 @@ TEST_F(Magnifier, EveryFactorCentresThePointersPixel) {
     }
     stepZoom(TUpDown::Button::Down);
     for (int n = 0; n < 18; ++n) stepZoom(TUpDown::Button::Down);
-    ASSERT_EQ(form().zoom(), 1);
+    ASSERT_EQ(probe().zoom(), 1);
     moveTo(onScreen(kPick));
     EXPECT_EQ(picture().pixel(0, 0), screenRgb(kPick.x() - 50, kPick.y() - 50));
     EXPECT_EQ(picture().pixel(100, 100), screenRgb(kPick.x() + 49, kPick.y() + 49));

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         PickingFixture::SetUp();
         key(Qt::Key_F5);
-        form().picking().setFrameRate(kSlowFrames);
+        probe().picking().setFrameRate(kSlowFrames);
         // The first move after a quiet spell is handled at once; the burst follows it.
         moveTo(onScreen(kFirst));
         flushPainting();
@@ -39,31 +39,32 @@ protected:
         for (QPoint p : points) QTest::mouseMove(window(), onScreen(p));
         return points;
     }
-    QString shownHtml() { return form().cHTML->text(); }
+    QString shownHtml() { return control<TEdit>("cHTML")->text(); }
 };
 
 TEST_F(Pacing, MovesWithinOneFrameGiveOneRepaintOfTheLastPosition) {
     PaintCounter counter;
-    for (QWidget* w : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(form().imgZoom),
-                       static_cast<QWidget*>(form().cBox), static_cast<QWidget*>(form().cR),
-                       static_cast<QWidget*>(form().cG), static_cast<QWidget*>(form().cB)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(&form()), static_cast<QWidget*>(control("imgZoom")),
+          static_cast<QWidget*>(control("cBox")), static_cast<QWidget*>(control("cR")),
+          static_cast<QWidget*>(control("cG")), static_cast<QWidget*>(control("cB"))}) {
         counter.watch(w);
     }
     const std::vector<QPoint> points = burst(30);
-    EXPECT_TRUE(form().picking().moveWaiting());
-    EXPECT_EQ(form().pickPosition(), onScreen(kFirst)) << "nothing is handled before the frame";
+    EXPECT_TRUE(probe().picking().moveWaiting());
+    EXPECT_EQ(probe().pickPosition(), onScreen(kFirst)) << "nothing is handled before the frame";
 
     waitForFrame();
     flushPainting();
     const QPoint last = points.back();
-    EXPECT_EQ(form().pickPosition(), onScreen(last));
+    EXPECT_EQ(probe().pickPosition(), onScreen(last));
     EXPECT_EQ(shownHtml(), screenHtml(last.x(), last.y()));
-    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(last.x(), last.y()));
-    EXPECT_EQ(counter.paints[form().imgZoom], 1);
-    EXPECT_EQ(counter.paints[form().cBox], 1);
-    EXPECT_EQ(counter.paints[form().cR], 1);
-    EXPECT_EQ(counter.paints[form().cG], 0) << "a field whose text stayed";
-    EXPECT_EQ(counter.paints[form().cB], 0) << "a field whose text stayed";
+    EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51), screenRgb(last.x(), last.y()));
+    EXPECT_EQ(counter.paints[control("imgZoom")], 1);
+    EXPECT_EQ(counter.paints[control("cBox")], 1);
+    EXPECT_EQ(counter.paints[control("cR")], 1);
+    EXPECT_EQ(counter.paints[control("cG")], 0) << "a field whose text stayed";
+    EXPECT_EQ(counter.paints[control("cB")], 0) << "a field whose text stayed";
     EXPECT_EQ(counter.paints[&form()], 0) << "the full-screen surface";
 }
 
@@ -73,18 +74,18 @@ TEST_F(Pacing, AClickShowsThePixelUnderIt) {
     const QPoint last = burst(12).back();
     const QPoint client = onScreen(last);
     click(client);
-    EXPECT_FALSE(form().picking().active());
-    EXPECT_EQ(form().pickPosition(), client);
+    EXPECT_FALSE(probe().picking().active());
+    EXPECT_EQ(probe().pickPosition(), client);
     EXPECT_EQ(shownHtml(), screenHtml(last.x(), last.y()));
 }
 
 // F6 right after moves copies the pixel under the pointer, not the one of the frame before.
 TEST_F(Pacing, F6CopiesThePixelUnderThePointer) {
     const QPoint last = burst(12).back();
-    ASSERT_TRUE(form().picking().moveWaiting());
+    ASSERT_TRUE(probe().picking().moveWaiting());
     key(Qt::Key_F6);
     EXPECT_EQ(clipboard_->text(), QString::number(qRed(screenRgb(last.x(), last.y()))));
-    EXPECT_TRUE(form().picking().active());
+    EXPECT_TRUE(probe().picking().active());
 }
 
 // Picking ended with moves still waiting (the end needs no click: a roll and a click beyond
@@ -94,12 +95,12 @@ TEST_F(Pacing, NoMoveIsHandledAfterPickingEnded) {
     const QString html = shownHtml();
     const QPoint first = onScreen(kFirst);
     burst(5);
-    form().FormClick(&form());
-    EXPECT_FALSE(form().picking().moveWaiting());
+    probe().endPicking();
+    EXPECT_FALSE(probe().picking().moveWaiting());
     moveTo(onScreen({300, 300}));
-    EXPECT_FALSE(form().picking().moveWaiting());
+    EXPECT_FALSE(probe().picking().moveWaiting());
     EXPECT_EQ(shownHtml(), html);
-    EXPECT_EQ(form().pickPosition(), first);
+    EXPECT_EQ(probe().pickPosition(), first);
 }
 
 // Other input does not overtake a move waiting for its frame: F6 copies what the last move
@@ -107,16 +108,16 @@ TEST_F(Pacing, NoMoveIsHandledAfterPickingEnded) {
 TEST_F(Pacing, InputAfterAMoveKeepsItsOrder) {
     const QPoint last = burst(7).back();
     key(Qt::Key_F6);
-    EXPECT_FALSE(form().picking().moveWaiting());
+    EXPECT_FALSE(probe().picking().moveWaiting());
     EXPECT_EQ(clipboard_->text(), QString::number(screenRgb(last.x(), last.y()) >> 16 & 0xFF))
         << "F6 copies the red value of the last move";
 
     burst(9);
-    form().cList->setFocus();
-    const int index = form().cList->currentIndex();
+    control<TComboBox>("cList")->setFocus();
+    const int index = control<TComboBox>("cList")->currentIndex();
     key(Qt::Key_Down);
     waitForFrame();
-    ASSERT_EQ(form().cList->currentIndex(), index + 1);
-    const RGB named = form().colorTable()[static_cast<std::size_t>(index + 1)];
+    ASSERT_EQ(control<TComboBox>("cList")->currentIndex(), index + 1);
+    const RGB named = probe().colorTable()[static_cast<std::size_t>(index + 1)];
     EXPECT_EQ(shownHtml(), QColor(named.r, named.g, named.b).name().toUpper());
 }

@@ -87,7 +87,7 @@ protected:
         screen_->next = {screenImage(device), s->geometry().topLeft()};
         // The toolkit drops a move to where the pointer already is; park it on the panel
         // so that no test's first move is taken for a repeat of an earlier test's last.
-        moveTo(at(form_->Panel3, QPoint(2, 2)));
+        moveTo(at(control("Panel3"), QPoint(2, 2)));
     }
 
     void TearDown() override {
@@ -99,6 +99,17 @@ protected:
     virtual void placeForm() {}
 
     TMainForm& form() { return *form_; }
+    MainFormProbe probe() { return fx_->probe(); }
+    template <class T = QWidget>
+    T* control(const char* name) {
+        return fx_->control<T>(name);
+    }
+    // An image's click handled alone: no pointer move over it first, and whether it shows
+    // or not.
+    void command(const char* image) {
+        auto* target = control<TImage>(image);
+        target->OnClick(target);
+    }
     QWindow* window() { return form_->windowHandle(); }
 
     // A point of a control, in the window's coordinates (the centre by default).
@@ -114,7 +125,7 @@ protected:
         waitForFrame();
     }
     void waitForFrame() {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->picking().moveWaiting(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !probe().picking().moveWaiting(); }, 5000))
             << "the move waiting for its frame was never handled";
     }
     void click(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton) {
@@ -127,12 +138,14 @@ protected:
 
     // Picking mode as its four settings show it.
     bool pickingSettings() {
-        return form_->OwnForm->pos() != QPoint(0, 0) && !form_->bStart->OnClick &&
-               form_->Action1->shortcut().isEmpty();
+        return control<TPanel>("OwnForm")->pos() != QPoint(0, 0) &&
+               !control<TTransparentButton>("bStart")->OnClick &&
+               control<QAction>("Action1")->shortcut().isEmpty();
     }
     bool normalSettings() {
-        return form_->OwnForm->pos() == QPoint(0, 0) && static_cast<bool>(form_->bStart->OnClick) &&
-               form_->Action1->shortcut() == QKeySequence(Qt::Key_F5);
+        return control<TPanel>("OwnForm")->pos() == QPoint(0, 0) &&
+               static_cast<bool>(control<TTransparentButton>("bStart")->OnClick) &&
+               control<QAction>("Action1")->shortcut() == QKeySequence(Qt::Key_F5);
     }
 
     std::unique_ptr<MainFormFixture> fx_;

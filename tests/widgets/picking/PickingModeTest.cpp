@@ -26,26 +26,26 @@ protected:
     QRect screenRect() { return form().screen()->geometry(); }
     void start() { key(Qt::Key_F5); }
     void clickSurface(QPoint global = kSurfacePoint) { click(onScreen(global)); }
-    QString shownHtml() { return form().cHTML->text(); }
+    QString shownHtml() { return control<TEdit>("cHTML")->text(); }
 };
 
 TEST_F(PickingMode, StartMakesTheFourSettingsAndTheEndClickUndoesThem) {
     ASSERT_EQ(form().geometry(), kNormal);
     ASSERT_TRUE(normalSettings());
 
-    click(at(form().bStart));
-    EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    click(at(control("bStart")));
+    EXPECT_EQ(probe().windowState(), TWindowState::wsMaximized);
     EXPECT_EQ(form().geometry(), screenRect());
-    EXPECT_EQ(form().OwnForm->pos(), kNormal.topLeft());
-    EXPECT_EQ(form().OwnForm->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
+    EXPECT_EQ(control<TPanel>("OwnForm")->pos(), kNormal.topLeft());
+    EXPECT_EQ(control<TPanel>("OwnForm")->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
         << "the panel stays where it stood on the screen";
-    EXPECT_FALSE(form().bStart->OnClick);
-    EXPECT_TRUE(form().Action1->shortcut().isEmpty());
+    EXPECT_FALSE(control<TTransparentButton>("bStart")->OnClick);
+    EXPECT_TRUE(control<QAction>("Action1")->shortcut().isEmpty());
     EXPECT_EQ(screen_->grabs, 1);
-    EXPECT_EQ(form().frozenScreen().size(), screen_->next.image.size());
+    EXPECT_EQ(probe().frozenScreen().size(), screen_->next.image.size());
 
     clickSurface();
-    EXPECT_EQ(form().WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(probe().windowState(), TWindowState::wsNormal);
     EXPECT_EQ(form().geometry(), kNormal);
     EXPECT_TRUE(normalSettings());
     EXPECT_EQ(screen_->grabs, 1);
@@ -57,13 +57,13 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     const platform::ScreenImage picture = screen_->next;
     screen_->deferred = true;
     start();
-    click(at(form().bStart));
+    click(at(control("bStart")));
     EXPECT_EQ(screen_->grabs, 1);
     EXPECT_EQ(form().geometry(), kNormal);
     EXPECT_TRUE(normalSettings());
 
     screen_->answer();
-    EXPECT_EQ(form().WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(probe().windowState(), TWindowState::wsMaximized);
     EXPECT_TRUE(pickingSettings());
     moveTo(onScreen(kSurfacePoint));
     EXPECT_EQ(shownHtml(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
@@ -76,7 +76,7 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     screen_->answer();
     EXPECT_TRUE(pickingSettings());
     moveTo(onScreen(kSurfacePoint + QPoint(5, 5)));
-    EXPECT_TRUE(form().cBox->isNoColor());
+    EXPECT_TRUE(control<TSwatch>("cBox")->isNoColor());
     EXPECT_EQ(shownHtml(), "#FFFFFF");
     clickSurface();
 
@@ -87,7 +87,7 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     screen_->answer();
     EXPECT_EQ(form().geometry(), kNormal);
     EXPECT_TRUE(normalSettings());
-    EXPECT_FALSE(form().picking().active());
+    EXPECT_FALSE(probe().picking().active());
     start();
     EXPECT_EQ(screen_->grabs, 4) << "F5 asks again";
 }
@@ -168,7 +168,7 @@ TEST_F(PickingMode, StateTable) {
                     start();
                     break;
                 case S::StartButton:
-                    click(at(form().bStart));
+                    click(at(control("bStart")));
                     break;
                 case S::SurfaceClick:
                     clickSurface();
@@ -177,16 +177,16 @@ TEST_F(PickingMode, StateTable) {
                     click(onScreen(kSurfacePoint), Qt::RightButton);
                     break;
                 case S::RollUp:
-                    click(at(form().bUp));
+                    click(at(control("bUp")));
                     break;
                 case S::RollDown:
-                    click(at(form().bDown));
+                    click(at(control("bDown")));
                     break;
                 case S::WindowClick:
                     click(onScreen(kNormal.topLeft() + QPoint(60, 10)));
                     break;
                 case S::TitleDrag: {
-                    const QPoint grip = at(form().Image2, QPoint(10, 10));
+                    const QPoint grip = at(control("Image2"), QPoint(10, 10));
                     press(grip);
                     moveTo(grip + QPoint(5, 5));
                     moveTo(grip + QPoint(60, 40));
@@ -198,11 +198,11 @@ TEST_F(PickingMode, StateTable) {
         EXPECT_EQ(form().geometry(), row.geometry.value_or(screenRect()));
         if (row.picking) {
             EXPECT_TRUE(pickingSettings());
-            EXPECT_EQ(form().OwnForm->pos(), kNormal.topLeft());
+            EXPECT_EQ(control<TPanel>("OwnForm")->pos(), kNormal.topLeft());
             if (!row.geometry) {
-                EXPECT_EQ(form().OwnForm->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
+                EXPECT_EQ(control<TPanel>("OwnForm")->mapToGlobal(QPoint(0, 0)), kNormal.topLeft())
                     << "the whole panel shows where the window stood";
-                EXPECT_EQ(form().OwnForm->size(), kNormal.size());
+                EXPECT_EQ(control<TPanel>("OwnForm")->size(), kNormal.size());
             }
         } else {
             EXPECT_TRUE(normalSettings());
@@ -218,10 +218,10 @@ TEST_F(PickingMode, MovesOverTheSurfaceShowThePixelUnderThePointer) {
     for (QPoint p : points) {
         SCOPED_TRACE(::testing::Message() << p.x() << "," << p.y());
         moveTo(onScreen(p));
-        EXPECT_EQ(form().pickPosition(), onScreen(p));
+        EXPECT_EQ(probe().pickPosition(), onScreen(p));
         EXPECT_EQ(shownHtml(), screenHtml(p.x(), p.y()));
-        EXPECT_EQ(form().cBox->color(), QColor(screenRgb(p.x(), p.y())));
-        EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), screenRgb(p.x(), p.y()));
+        EXPECT_EQ(control<TSwatch>("cBox")->color(), QColor(screenRgb(p.x(), p.y())));
+        EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51), screenRgb(p.x(), p.y()));
     }
 }
 
@@ -237,26 +237,27 @@ TEST_F(PickingMode, TheWindowShowsTheFrozenScreen) {
 TEST_F(PickingMode, MovesOverThePanelLeaveReadoutAndMagnifierAlone) {
     start();
     moveTo(onScreen(kSurfacePoint));
-    const QImage picture = form().imgZoom->canvas().copy();
+    const QImage picture = control<TImage>("imgZoom")->canvas().copy();
     const QString html = shownHtml();
-    QWidget* controls[] = {form().Panel3, form().Image2, form().bStart,  form().cR,
-                           form().cHTML,  form().cList,  form().numZoom, form().UpDown1,
-                           form().cBox,   form().Label2, form().imgZoom, form().Shape1,
-                           form().bCopy,  form().Panel8, form().OwnForm};
-    for (QWidget* control : controls) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        moveTo(at(control, QPoint(1, 1)));
-        moveTo(at(control));
-        EXPECT_EQ(form().pickPosition(), onScreen(kSurfacePoint));
+    QWidget* controls[] = {control("Panel3"),  control("Image2"),  control("bStart"),
+                           control("cR"),      control("cHTML"),   control("cList"),
+                           control("numZoom"), control("UpDown1"), control("cBox"),
+                           control("Label2"),  control("imgZoom"), control("Shape1"),
+                           control("bCopy"),   control("Panel8"),  control("OwnForm")};
+    for (QWidget* target : controls) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        moveTo(at(target, QPoint(1, 1)));
+        moveTo(at(target));
+        EXPECT_EQ(probe().pickPosition(), onScreen(kSurfacePoint));
         EXPECT_EQ(shownHtml(), html);
-        EXPECT_EQ(form().imgZoom->canvas(), picture);
+        EXPECT_EQ(control<TImage>("imgZoom")->canvas(), picture);
     }
 }
 
 TEST_F(PickingMode, ClicksOnThePanelDoNotEndPicking) {
     start();
-    QWidget* targets[] = {form().Panel3, form().Label2, form().cBox,  form().Image2,
-                          form().cR,     form().Panel8, form().Label1};
+    QWidget* targets[] = {control("Panel3"), control("Label2"), control("cBox"),  control("Image2"),
+                          control("cR"),     control("Panel8"), control("Label1")};
     for (QWidget* target : targets) {
         SCOPED_TRACE(target->objectName().toStdString());
         click(at(target, QPoint(1, 1)));
@@ -268,18 +269,19 @@ TEST_F(PickingMode, ClicksOnThePanelDoNotEndPicking) {
 TEST_F(PickingMode, StartAndEndWithoutMovesLeaveReadoutAndMagnifier) {
     const QString html = shownHtml();
     start();
-    form().FormClick(&form());
+    probe().endPicking();
     EXPECT_EQ(shownHtml(), html);
-    EXPECT_FALSE(form().imgZoom->hasPicture());
+    EXPECT_FALSE(control<TImage>("imgZoom")->hasPicture());
 }
 
 TEST_F(PickingMode, TheEndReadsNoPixel) {
     start();
     moveTo(onScreen(kSurfacePoint));
-    form().cList->setCurrentIndex(0);  // aqua, from the named colours
-    form().cListClick(form().cList);
+    auto* list = control<TComboBox>("cList");
+    list->setCurrentIndex(0);  // aqua, from the named colours
+    list->OnClick(list);
     ASSERT_EQ(shownHtml(), "#00FFFF");
-    form().FormClick(&form());
+    probe().endPicking();
     EXPECT_EQ(shownHtml(), "#00FFFF");
 }
 
@@ -290,17 +292,17 @@ TEST_F(PickingMode, ADragOntoThePanelIsSampledThroughoutAndEndsPicking) {
     EXPECT_EQ(shownHtml(), screenHtml(320, 310));
 
     // Over the panel the window still has the mouse; the panel is not its surface.
-    const QPoint overField = at(form().cR);
+    const QPoint overField = at(control("cR"));
     moveTo(overField);
-    EXPECT_EQ(form().pickPosition(), overField);
-    EXPECT_TRUE(form().cBox->isNoColor());
-    EXPECT_EQ(form().cR->text(), "255");
+    EXPECT_EQ(probe().pickPosition(), overField);
+    EXPECT_TRUE(control<TSwatch>("cBox")->isNoColor());
+    EXPECT_EQ(control<TEdit>("cR")->text(), "255");
     EXPECT_TRUE(pickingSettings());
 
     release(overField);
     EXPECT_EQ(form().geometry(), kNormal);
     EXPECT_TRUE(normalSettings());
-    EXPECT_TRUE(form().cBox->isNoColor()) << "the last sample stays on display";
+    EXPECT_TRUE(control<TSwatch>("cBox")->isNoColor()) << "the last sample stays on display";
 }
 
 // The toolkit may deliver moves that the pointer made before the window shrank back after
@@ -313,13 +315,13 @@ TEST_F(PickingMode, MovesAfterTheEndClickChangeNothing) {
     ASSERT_EQ(form().geometry(), kNormal);
     const QString picked = screenHtml(kSurfacePoint.x(), kSurfacePoint.y());
     ASSERT_EQ(shownHtml(), picked);
-    const QPoint pickedAt = form().pickPosition();
+    const QPoint pickedAt = probe().pickPosition();
     for (const QPoint global : {kSurfacePoint + QPoint(1, 1), QPoint(650, 100), QPoint(700, 30),
                                 QPoint(700, 497), QPoint(779, 100)}) {
         moveTo(onScreen(global));
         EXPECT_EQ(shownHtml(), picked) << global.x() << ", " << global.y();
-        EXPECT_FALSE(form().cBox->isNoColor());
-        EXPECT_EQ(form().pickPosition(), pickedAt);
+        EXPECT_FALSE(control<TSwatch>("cBox")->isNoColor());
+        EXPECT_EQ(probe().pickPosition(), pickedAt);
     }
 }
 
@@ -333,7 +335,7 @@ TEST_F(PickingMode, RestoredFromMinimisedWhilePickingShowsTheScreenOfThatMoment)
     QImage later = screen_->next.image.copy();
     later.fill(qRgb(0x12, 0x34, 0x56));
     screen_->next.image = later;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().frozenScreen() == later; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe().frozenScreen() == later; }, 5000))
         << "no grab while minimised";
 
     form().showNormal();
@@ -352,12 +354,13 @@ TEST_F(PickingMode, RestoredFromMinimisedWhilePickingShowsTheScreenOfThatMoment)
 // Rolled down while picking, the window leaves the screen-sized state for its normal place,
 // where the panel stood: its own surface keeps the panel's pixels there, and reads them.
 TEST_F(PickingMode, RolledDownWhilePickingTheWindowKeepsThePanelsPixels) {
-    click(at(form().bUp));
+    click(at(control("bUp")));
     start();
-    const QImage panel = form().OwnForm->grab().toImage();
-    click(at(form().bDown));
+    const QImage panel = control<TPanel>("OwnForm")->grab().toImage();
+    click(at(control("bDown")));
     ASSERT_EQ(form().geometry(), kNormal);
-    const QPoint swatch = form().cBox->mapTo(form().OwnForm, form().cBox->rect().center());
+    const QPoint swatch = control<TSwatch>("cBox")->mapTo(
+        control("OwnForm"), control<TSwatch>("cBox")->rect().center());
     moveTo(swatch + QPoint(0, 1));
     moveTo(swatch);
     EXPECT_EQ(shownHtml(), QColor(panel.pixel(swatch)).name().toUpper());
@@ -369,18 +372,18 @@ TEST_F(PickingMode, RolledDownWhilePickingTheWindowKeepsThePanelsPixels) {
 // drawing surface, so a left drag beyond it reads nothing, and a release there is no click.
 TEST_F(PickingMode, ALeftDragBeyondARestoredWindowReadsNothing) {
     start();
-    click(at(form().bUp));
+    click(at(control("bUp")));
     const QPoint surface(60, 10);
     moveTo(surface);
     press(surface);
     moveTo(surface + QPoint(3, 2));
-    ASSERT_FALSE(form().cBox->isNoColor()) << "the window's own surface reads";
+    ASSERT_FALSE(control<TSwatch>("cBox")->isNoColor()) << "the window's own surface reads";
 
     const QPoint beyond(60, 200);
     moveTo(beyond);
-    EXPECT_EQ(form().pickPosition(), beyond);
-    EXPECT_TRUE(form().cBox->isNoColor());
-    EXPECT_EQ(form().cR->text(), "255");
+    EXPECT_EQ(probe().pickPosition(), beyond);
+    EXPECT_TRUE(control<TSwatch>("cBox")->isNoColor());
+    EXPECT_EQ(control<TEdit>("cR")->text(), "255");
     release(beyond);
     EXPECT_TRUE(pickingSettings());
 }
@@ -404,22 +407,22 @@ TEST_F(PickingMode, ARightOrMiddleDragOffTheSurfaceIsNotSampled) {
         TearDown();
         SetUp();
         start();
-        if (k.rolledUp) click(at(form().bUp));
+        if (k.rolledUp) click(at(control("bUp")));
         const QPoint surface = k.rolledUp ? QPoint(60, 10) : onScreen({300, 300});
         const QPoint next = surface + QPoint(3, 2);
-        const QPoint away = k.rolledUp ? QPoint(60, 200) : at(form().Panel3, QPoint(2, 2));
+        const QPoint away = k.rolledUp ? QPoint(60, 200) : at(control("Panel3"), QPoint(2, 2));
         moveTo(surface);
         QTest::mousePress(window(), k.button, {}, surface);
         moveTo(next);
-        ASSERT_EQ(form().pickPosition(), next) << "over the surface every move samples";
+        ASSERT_EQ(probe().pickPosition(), next) << "over the surface every move samples";
         const QString html = shownHtml();
-        const QImage picture = form().imgZoom->canvas().copy();
+        const QImage picture = control<TImage>("imgZoom")->canvas().copy();
 
-        if (!k.rolledUp) moveTo(at(form().cR));
+        if (!k.rolledUp) moveTo(at(control("cR")));
         moveTo(away);
-        EXPECT_EQ(form().pickPosition(), next);
+        EXPECT_EQ(probe().pickPosition(), next);
         EXPECT_EQ(shownHtml(), html);
-        EXPECT_EQ(form().imgZoom->canvas(), picture);
+        EXPECT_EQ(control<TImage>("imgZoom")->canvas(), picture);
         QTest::mouseRelease(window(), k.button, {}, away);
         EXPECT_TRUE(pickingSettings());
     }
@@ -445,9 +448,9 @@ TEST_F(PickingMode, ReadsOutsideTheFrozenImageFail) {
         if (k.imageSize.isEmpty()) screen_->next.image = QImage();
         start();
         moveTo(onScreen(k.point));
-        EXPECT_EQ(form().cBox->isNoColor(), k.fails);
+        EXPECT_EQ(control<TSwatch>("cBox")->isNoColor(), k.fails);
         if (k.fails) {
-            EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51), qRgb(0, 0, 0));
+            EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51), qRgb(0, 0, 0));
         } else {
             EXPECT_EQ(shownHtml(), screenHtml(k.point.x(), k.point.y()));
         }
@@ -459,21 +462,21 @@ TEST_F(PickingMode, PanelControlsStayLive) {
     moveTo(onScreen(kSurfacePoint));
     const QString html = screenHtml(kSurfacePoint.x(), kSurfacePoint.y());
 
-    click(at(form().cHTML));
-    EXPECT_EQ(form().copyEdit(), form().cHTML);
+    click(at(control("cHTML")));
+    EXPECT_EQ(probe().copyEdit(), control("cHTML"));
     key(Qt::Key_F6);
     EXPECT_EQ(clipboard_->text(), html);
 
-    form().cList->setFocus();
+    control<TComboBox>("cList")->setFocus();
     key(Qt::Key_Down);
-    EXPECT_EQ(form().cList->ItemIndex(), 0);
+    EXPECT_EQ(control<TComboBox>("cList")->ItemIndex(), 0);
     EXPECT_EQ(shownHtml(), "#00FFFF");
 
-    click(at(form().UpDown1, QPoint(6, 2)));
-    EXPECT_EQ(form().zoom(), 3);
+    click(at(control("UpDown1"), QPoint(6, 2)));
+    EXPECT_EQ(probe().zoom(), 3);
 
-    click(at(form().imgZoom, QPoint(20, 20)));
-    const QRgb picked = form().imgZoom->canvas().pixel(20, 20);
+    click(at(control("imgZoom"), QPoint(20, 20)));
+    const QRgb picked = control<TImage>("imgZoom")->canvas().pixel(20, 20);
     EXPECT_EQ(shownHtml(), QColor(picked).name().toUpper());
 
     EXPECT_EQ(form().geometry(), screenRect());
@@ -487,23 +490,23 @@ TEST_F(PickingMode, PanelControlsStayLive) {
 TEST_F(PickingMode, PickingKeepsOneCopyOfTheScreen) {
     start();
     flushPainting();
-    ASSERT_TRUE(form().picking().borrowsWindowPixels());
-    EXPECT_NE(form().frozenScreen().constBits(), screen_->next.image.constBits())
+    ASSERT_TRUE(probe().picking().borrowsWindowPixels());
+    EXPECT_NE(probe().frozenScreen().constBits(), screen_->next.image.constBits())
         << "the grab's own image is still held";
     moveTo(onScreen(kSurfacePoint));
     EXPECT_EQ(shownHtml(), screenHtml(kSurfacePoint.x(), kSurfacePoint.y()));
-    EXPECT_EQ(form().imgZoom->canvas().pixel(51, 51),
+    EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51),
               screenRgb(kSurfacePoint.x(), kSurfacePoint.y()));
     // Out of the screen-sized state the surface keeps a copy of its own, the pixels unchanged:
     // the rolled-up window stands where the panel stood, and shows it.
-    const QColor titleBar = form().OwnForm->grab().toImage().pixelColor(3, 3);
-    form().bUpClick(form().bUp);
-    EXPECT_FALSE(form().picking().borrowsWindowPixels());
+    const QColor titleBar = control<TPanel>("OwnForm")->grab().toImage().pixelColor(3, 3);
+    click(at(control("bUp")));
+    EXPECT_FALSE(probe().picking().borrowsWindowPixels());
     moveTo(QPoint(3, 3));
     EXPECT_EQ(shownHtml(), titleBar.name().toUpper());
-    form().bDownClick(form().bDown);
+    click(at(control("bDown")));
     click(QPoint(3, 3));
-    EXPECT_TRUE(form().frozenScreen().isNull());
+    EXPECT_TRUE(probe().frozenScreen().isNull());
 }
 
 // Per move only the magnifier, the swatch and the fields repaint; the full-screen window
@@ -511,18 +514,18 @@ TEST_F(PickingMode, PickingKeepsOneCopyOfTheScreen) {
 TEST_F(PickingMode, MovesDoNotRepaintTheWindow) {
     PaintCounter counter;
     counter.watch(&form());
-    counter.watch(form().imgZoom);
-    counter.watch(form().cBox);
+    counter.watch(control("imgZoom"));
+    counter.watch(control("cBox"));
     start();
     flushPainting();
     EXPECT_GE(counter.paints[&form()], 1);
     counter.paints[&form()] = 0;
-    counter.paints[form().imgZoom] = 0;
+    counter.paints[control("imgZoom")] = 0;
     for (int i = 0; i < 20; ++i) {
         moveTo(onScreen({100 + 7 * i, 100 + 3 * i}));
         flushPainting();
     }
     EXPECT_EQ(counter.paints[&form()], 0);
-    EXPECT_GE(counter.paints[form().imgZoom], 20);
-    EXPECT_GE(counter.paints[form().cBox], 1);
+    EXPECT_GE(counter.paints[control("imgZoom")], 20);
+    EXPECT_GE(counter.paints[control("cBox")], 1);
 }

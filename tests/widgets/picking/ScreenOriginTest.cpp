@@ -27,11 +27,11 @@ TEST_F(SecondScreen, ThePanelStaysInPlaceAndTheWindowReturnsThere) {
     const QRect screenRect = form().screen()->geometry();
     key(Qt::Key_F5);
     EXPECT_EQ(form().geometry(), screenRect);
-    EXPECT_EQ(form().OwnForm->mapToGlobal(QPoint(0, 0)), kNormal.topLeft());
+    EXPECT_EQ(control<TPanel>("OwnForm")->mapToGlobal(QPoint(0, 0)), kNormal.topLeft());
 
     click(onScreen({1500, 400}));
     EXPECT_EQ(form().geometry(), kNormal);
-    EXPECT_EQ(form().OwnForm->pos(), QPoint(0, 0));
+    EXPECT_EQ(control<TPanel>("OwnForm")->pos(), QPoint(0, 0));
 }
 
 TEST_F(SecondScreen, ReadsAndShowsThatScreensPixels) {
@@ -39,7 +39,7 @@ TEST_F(SecondScreen, ReadsAndShowsThatScreensPixels) {
     key(Qt::Key_F5);
     moveTo(onScreen({1500, 400}));
     const QPoint pixel = QPoint(1500, 400) - origin;
-    EXPECT_EQ(form().cHTML->text(), screenHtml(pixel.x(), pixel.y()));
+    EXPECT_EQ(control<TEdit>("cHTML")->text(), screenHtml(pixel.x(), pixel.y()));
 
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     const QImage shown = form().grab().toImage();

@@ -38,7 +38,7 @@ TEST(HelpPage, CompiledHelpWhereItCanBeShownElseTheWebPage) {
         fx.form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fx.form.get()));
 
-        QTest::mouseClick(fx.form->bHelp, Qt::LeftButton, {}, QPoint(9, 9));
+        QTest::mouseClick(fx.control("bHelp"), Qt::LeftButton, {}, QPoint(9, 9));
 
         ASSERT_EQ(fx.fakes.opener->opened.size(), 1u);
         EXPECT_EQ(fx.fakes.opener->opened.front(), QUrl::fromLocalFile(fx.dir->filePath(c.opened)));

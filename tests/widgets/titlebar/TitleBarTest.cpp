@@ -208,16 +208,16 @@ TEST_P(Dragging, FollowsTheAnchorRules) {
                     mouse.release();
                     break;
                 case Op::Maximise:
-                    form.SetWindowState(TWindowState::wsMaximized);
+                    f.probe().setWindowState(TWindowState::wsMaximized);
                     break;
                 case Op::Normal:
-                    form.SetWindowState(TWindowState::wsNormal);
+                    f.probe().setWindowState(TWindowState::wsNormal);
                     break;
             }
         }
-        EXPECT_EQ(form.dragging(), c.dragging);
-        EXPECT_EQ(form.anchorPending(), c.anchorPending);
-        EXPECT_EQ(form.dragAnchor(), c.anchor);
+        EXPECT_EQ(f.probe().dragging(), c.dragging);
+        EXPECT_EQ(f.probe().anchorPending(), c.anchorPending);
+        EXPECT_EQ(f.probe().dragAnchor(), c.anchor);
     }
     EXPECT_EQ(form.pos(), kStart + c.moved);
     EXPECT_EQ(form.size(), QSize(128, 462));
@@ -247,10 +247,11 @@ TEST(TitleBar, DragMovesHorizontallyFirst) {
         }
     } recorder;
     Mouse mouse(form);
-    mouse.press(form.Image2, {40, 10});
-    mouse.move(form.Image2, {45, 12});
+    QWidget* grip = f.control("Image2");
+    mouse.press(grip, {40, 10});
+    mouse.move(grip, {45, 12});
     form.installEventFilter(&recorder);
-    mouse.move(form.Image2, {52, 4});
+    mouse.move(grip, {52, 4});
     QCoreApplication::processEvents();
     form.removeEventFilter(&recorder);
     EXPECT_EQ(recorder.positions, (std::vector<QPoint>{{658, 35}, {658, 27}}));
@@ -281,29 +282,31 @@ TEST(TitleBar, RollKeepsThePositionAndSetsTheSize) {
         SCOPED_TRACE(c.name);
         TitleBarFixture f;
         TMainForm& form = *f.form;
+        QWidget* up = f.control("bUp");
+        QWidget* down = f.control("bDown");
         const QPoint at(300, 200);
         form.move(at);
         Mouse mouse(form);
         for (Roll step : c.steps) {
             switch (step) {
                 case Roll::Up:
-                    mouse.click(form.bUp);
+                    mouse.click(up);
                     break;
                 case Roll::Down:
-                    mouse.click(form.bDown);
+                    mouse.click(down);
                     break;
                 case Roll::Maximise:
-                    form.SetWindowState(TWindowState::wsMaximized);
+                    f.probe().setWindowState(TWindowState::wsMaximized);
                     break;
             }
         }
-        EXPECT_EQ(form.WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(f.probe().windowState(), TWindowState::wsNormal);
         EXPECT_EQ(form.geometry(), QRect(at, QSize(128, c.height)));
-        EXPECT_EQ(form.bUp->isVisible(), c.upVisible);
-        EXPECT_EQ(form.bDown->isVisible(), !c.upVisible);
-        EXPECT_EQ(form.bUp->pos(), form.bDown->pos());
+        EXPECT_EQ(up->isVisible(), c.upVisible);
+        EXPECT_EQ(down->isVisible(), !c.upVisible);
+        EXPECT_EQ(up->pos(), down->pos());
         // The body keeps its size and is only cut off by the window's edge.
-        EXPECT_EQ(form.OwnForm->geometry(), QRect(0, 0, 128, 462));
+        EXPECT_EQ(f.control("OwnForm")->geometry(), QRect(0, 0, 128, 462));
     }
 }
 
@@ -316,13 +319,13 @@ TEST(TitleBar, ADoubleClickRunsACommandOnce) {
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
                            image->mapTo(&form, image->rect().center()));
     };
-    doubleClick(form.bUp);
+    doubleClick(f.control("bUp"));
     EXPECT_EQ(form.height(), 21);
-    EXPECT_TRUE(form.bDown->isVisible());
-    doubleClick(form.bDown);
+    EXPECT_TRUE(f.control("bDown")->isVisible());
+    doubleClick(f.control("bDown"));
     EXPECT_EQ(form.height(), 462);
-    EXPECT_TRUE(form.bUp->isVisible());
-    doubleClick(form.bHelp);
+    EXPECT_TRUE(f.control("bUp")->isVisible());
+    doubleClick(f.control("bHelp"));
     EXPECT_EQ(f.fakes.opener->opened.size(), 1u);
 }
 
@@ -334,15 +337,15 @@ TEST(TitleBar, EveryCloseReturnsToNormalAndCloses) {
         SCOPED_TRACE(route == Route::ExitImage ? "exit image" : "window system");
         TitleBarFixture f;
         TMainForm& form = *f.form;
-        form.bStartClick(form.bStart);  // picking mode: the window maximised
+        Mouse(form).click(f.control("bStart"));  // picking mode: the window maximised
         ASSERT_NE(form.size(), QSize(128, 462));
         if (route == Route::ExitImage) {
-            Mouse(form).click(form.bExit);
+            Mouse(form).click(f.control("bExit"));
         } else {
             form.windowHandle()->close();  // what a close from the window manager arrives as
         }
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(f.probe().windowState(), TWindowState::wsNormal);
         EXPECT_EQ(form.geometry(), QRect(kStart, QSize(128, 462)));
     }
 }
@@ -376,7 +379,7 @@ TEST(TitleBar, HelpOpensTheFileBesideTheExecutableWhateverTheWorkingFolder) {
         const std::size_t boxes = fakes.errorBox->shown.size();
         const QRect geometry = form.geometry();
 
-        Mouse(form).click(form.bHelp);
+        Mouse(form).click(huesnap::testing::control(form, "bHelp"));
 
         ASSERT_EQ(fakes.opener->opened.size(), 1u);
         const QUrl url = fakes.opener->opened.front();
