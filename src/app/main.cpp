@@ -1,6 +1,5 @@
-#include "app/MainForm.h"
-
 #include "app/Application.h"
+#include "app/MainForm.h"
 #include "platform/ClipboardKeeper.h"
 #include "platform/CloseRequests.h"
 #include "platform/ExecutableFolder.h"
