@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 runs=${2:-9}
-tool=$(find "$build/tests/e2e/clipboard" -name huesnap_selection_tool -type f | head -n1)
+tool=$(find "$build/tests/e2e" -maxdepth 1 -name huesnap_selection_tool -type f | head -n1)
 source "$root/scripts/xsession.sh"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; huesnap_stop_x' EXIT

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 export HUESNAP_ROOT=$root HUESNAP_E2E=$root/tests/e2e
-export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/pattern/huesnap_pattern
+export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/huesnap_pattern
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
 huesnap_start_x

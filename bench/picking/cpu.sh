@@ -11,7 +11,7 @@ build=${1:-$root/build}
 rounds=${2:-5}
 burst_seconds=${3:-4}
 export HUESNAP_ROOT=$root HUESNAP_E2E=$root/tests/e2e
-export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/pattern/huesnap_pattern
+export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/huesnap_pattern
 motions=$build/bench/picking/bench_picking_motions
 [[ -x $motions ]] || { echo "no $motions (is libxcb-xtest0-dev installed?)" >&2; exit 1; }
 command -v gpick >/dev/null || { echo "gpick is not installed (apt-get install gpick)" >&2; exit 1; }

@@ -9,7 +9,7 @@ build=${1:-$root/build}
 rate=${2:-10000}
 out=${3:-$(mktemp -d)}
 export HUESNAP_ROOT=$root HUESNAP_E2E=$root/tests/e2e
-export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/pattern/huesnap_pattern
+export HUESNAP_BIN=$build/huesnap HUESNAP_PATTERN=$build/tests/e2e/huesnap_pattern
 command -v perf >/dev/null || { echo "perf is not installed (apt-get install linux-perf)" >&2; exit 1; }
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
