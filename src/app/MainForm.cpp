@@ -66,6 +66,7 @@ void TMainForm::HandleException(const std::exception& error) {
 }
 
 void TMainForm::ShowColor(TColor color) {
+    shownColor_ = color;
     if (hasHighByte(color)) {
         cBox->setNoColor();
     } else {

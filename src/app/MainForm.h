@@ -62,6 +62,18 @@ public:
     // The application's default error handler: one modal error box, then carry on.
     void HandleException(const std::exception& error);
 
+    // --- For a run that picks once from a script ------------------------------------
+    // Picking as F5 starts it.
+    void startPicking();
+    // The text to the clipboard, as F6 copies a field.
+    void copyText(const QString& text);
+
+signals:
+    // Picking ended with a click on the screen; `color` is the one the fields show.
+    void colorPicked(TColor color);
+    // Picking ended, or its start was given up, without a colour (Escape).
+    void pickingCancelled();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -198,6 +210,8 @@ private:
     // Escape while picking: ends it as a click would, and shows again what was shown when
     // it began.
     void cancelPicking();
+    // Back to the window as it was, after a click or Escape.
+    void endPicking();
     // The pointer is held for the window while it covers the screen in picking mode, and
     // let go in every other state, so that other programs get it back.
     void holdPointerWhilePicking();
@@ -246,6 +260,7 @@ private:
     std::unique_ptr<fields::ValueFields> fields_;     // the ten value fields and the current one
     QAction* cancelPicking_ = nullptr;                // Escape, enabled only while picking
     std::optional<ShownReadout> shownBeforePicking_;  // what Escape puts back
+    TColor shownColor_ = kFailedColor;                // what ShowColor showed last
 };
 
 // The one main window, from its construction until the program ends.

@@ -27,6 +27,10 @@ void TMainForm::bStartClick(QObject*) {
     picking_.start([this] { beginPicking(); });
 }
 
+void TMainForm::startPicking() { bStartClick(this); }
+
+void TMainForm::copyText(const QString& text) { services_.clipboard->setText(text); }
+
 void TMainForm::beginPicking() {
     shownBeforePicking_ = shownReadout();
     QScreen* target = screen();
@@ -51,7 +55,13 @@ void TMainForm::FormMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
     ShowColor(picking_.colorUnder({FPickX, FPickY}, pickingGeometry()));
 }
 
+// A click on the surface: the colour it showed is the one picked.
 void TMainForm::FormClick(QObject*) {
+    endPicking();
+    emit colorPicked(shownColor_);
+}
+
+void TMainForm::endPicking() {
     // The panel is about to cover the whole window again: nothing will show the frozen screen
     // any more, so it goes first (the window's pixels it may read go with the window's size),
     // and the pointer is let go.
@@ -68,12 +78,14 @@ void TMainForm::cancelPicking() {
     if (picking_.starting()) {
         picking_.end();  // the picture, when it comes, is dropped
         cancelPicking_->setEnabled(false);
+        emit pickingCancelled();
         return;
     }
     if (!picking_.active()) return;
     const std::optional<ShownReadout> before = std::move(shownBeforePicking_);
-    FormClick(this);
+    endPicking();
     if (before) showReadout(*before);
+    emit pickingCancelled();
 }
 
 void TMainForm::holdPointerWhilePicking() {
