@@ -8,6 +8,7 @@
 #include "app/ScriptedPick.h"
 #include "platform/ClipboardKeeper.h"
 #include "platform/CloseRequests.h"
+#include "platform/Console.h"
 #include "platform/ExecutableFolder.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformChoice.h"
@@ -30,6 +31,7 @@ void print(std::FILE* stream, const QString& text) {
 int main(int argc, char** argv) {
     // Read before anything of the toolkit starts: help, the version and a mistake need no
     // display and open no window.
+    huesnap::platform::useParentConsole();
     const huesnap::CommandLine line = huesnap::parseCommandLine(argumentsOf(argc, argv));
     switch (line.action) {
         case huesnap::CommandLine::Action::PrintHelp:

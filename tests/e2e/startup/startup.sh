@@ -1,8 +1,8 @@
 set -euo pipefail
 # The real program starts, maps its borderless window at 651, 35 with size 128 × 462,
-# draws its title bar, and ends cleanly with exit code 0 when asked to close. It takes no
-# command-line options, not even the toolkit's own: a second run given some of them shows
-# the same window. The window carries the program icon.
+# draws its title bar, and ends cleanly with exit code 0 when asked to close. The toolkit's
+# own command-line options are not taken on its behalf: a run given some is refused and shows
+# no window. The window carries the program icon.
 source "$HUESNAP_E2E/lib.sh"
 huesnap_start_x
 
@@ -38,10 +38,10 @@ xprop -id "$WIN" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has
 # A close from the window manager ends the program with exit code 0.
 close_by_window_manager "a close from the window manager"
 
-# Options the toolkit would otherwise take change nothing.
-"$HUESNAP_BIN" -geometry 300x200+10+10 </dev/null >/dev/null 2>&1 &
-APP_PID=$!
-E2E_PIDS+=("$APP_PID")
-expect_designed_window "started with options"
-close_by_window_manager "a start with options"
+# Options the toolkit would otherwise take change no window: they are refused before any.
+rc=0
+"$HUESNAP_BIN" -geometry 300x200+10+10 </dev/null >/dev/null 2>"$HUESNAP_X_DIR/refused" || rc=$?
+[[ $rc -eq 2 ]] || fail "a start with -geometry ended with $rc"
+grep -q "geometry" "$HUESNAP_X_DIR/refused" || fail "no message for -geometry: $(cat "$HUESNAP_X_DIR/refused")"
+[[ -z $(main_window) ]] || fail "a start with -geometry showed a window"
 echo "PASS"

@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         // Mistakes.
         Case{{"--frobnicate"}, Action::Fail, H, false, "frobnicate"},
-        Case{{"-x"}, Action::Fail, H, false, "x"},
-        Case{{"-pick"}, Action::Pick, H, false, ""},
+        Case{{"-x"}, Action::Fail, H, false, "x"}, Case{{"-pick"}, Action::Pick, H, false, ""},
         Case{{"--pick", "--format", "HTML"}, Action::Fail, H, false, "HTML"},
         Case{{"--pick", "--format", "hex"}, Action::Fail, H, false, "hex"},
         Case{{"--pick", "--format="}, Action::Fail, H, false, "format"},

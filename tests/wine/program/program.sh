@@ -119,6 +119,15 @@ wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" || fail "pattern not on 
 # --- Start-up, picking and copying.
 case_dir=$(mktemp -d "$HUESNAP_X_DIR/case.XXXXXX")
 app=$(unpack "$case_dir")
+
+# The command line: a window program still prints to where its output is sent.
+version=$("$HUESNAP_WINE" "$app/huesnap.exe" --version </dev/null 2>/dev/null | tr -d '\r')
+[[ $version == "Huesnap 1.1" ]] || fail "--version printed '$version'"
+rc=0
+"$HUESNAP_WINE" "$app/huesnap.exe" --bogus </dev/null >/dev/null 2>"$HUESNAP_X_DIR/refused" || rc=$?
+[[ $rc -eq 2 ]] && grep -q bogus "$HUESNAP_X_DIR/refused" ||
+  fail "--bogus: exit $rc, said '$(cat "$HUESNAP_X_DIR/refused")'"
+
 begin=$SECONDS
 run_exe "$app"
 wait_until 60 main_of_size || fail "main window never mapped"

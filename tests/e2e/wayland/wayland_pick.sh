@@ -1,0 +1,44 @@
+set -euo pipefail
+# Picking from a script in a Wayland session: --pick takes the frozen screen from the portal
+# as F5 does, a click prints the native window's exact colour; Esc prints nothing.
+source "$HUESNAP_ROOT/scripts/waylandsession.sh"
+huesnap_private_tmp "$0" "$@"
+source "$HUESNAP_E2E/wayland/wayland_lib.sh"
+start_wayland_with_pattern 1 1279 1023
+picked=$HUESNAP_WL_DIR/picked
+
+# start_pick <args...>: the program with --pick, until its window covers the output.
+start_pick() {
+  "$HUESNAP_BIN" --pick "$@" </dev/null >"$picked" 2>>"$E2E_LOG" &
+  APP_PID=$!
+  E2E_PIDS=("$APP_PID")
+  wait_for_main_window
+  screen_sized() { [[ $(window_geometry "$WIN" | cut -d' ' -f3,4) == "1280 1024" ]]; }
+  wait_until 30 screen_sized || fail "--pick $*: the window is at $(window_geometry "$WIN")"
+}
+
+# expect_exit <code> <what>
+expect_exit() {
+  wait_until 30 bash -c "! kill -0 $APP_PID" || fail "$2: the program did not end"
+  local rc=0
+  wait "$APP_PID" || rc=$?
+  E2E_PIDS=()
+  [[ $rc -eq $1 ]] || fail "$2: exit code $rc, expected $1"
+}
+
+start_pick
+# The portal's picture may come a little after the window has grown: a move and F6 (which
+# copies the current field, R) tell when picks read it.
+picks 1000 700 "$(pattern_rgb 1000 700 | cut -d, -f1)" || fail "no pick at 1000,700: '$(clipboard)'"
+xdotool mousemove 1001 701 mousemove 1000 700 click 1
+expect_exit 0 "a click"
+want=$(pattern_html 1000 700)
+[[ $(cat "$picked") == "$want" ]] || fail "printed '$(cat "$picked")', expected '$want'"
+
+start_pick --format rgb
+xdotool mousemove 300 200
+xdotool windowactivate "$WIN" 2>/dev/null || true
+xdotool key Escape
+expect_exit 1 "Escape"
+[[ ! -s $picked ]] || fail "Escape printed '$(cat "$picked")'"
+echo "e2e wayland pick: passed"
