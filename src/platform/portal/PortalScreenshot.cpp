@@ -4,10 +4,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUrl>
+
+#include "platform/portal/PortalPicture.h"
 
 namespace huesnap::platform {
 
@@ -17,18 +16,15 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kResponse = QStringLiteral("Response");
 const QString kPortalErrors = QStringLiteral("org.freedesktop.portal.Error.");
+const char* const kResponseSlot = SLOT(onResponse(uint, QVariantMap, QDBusMessage));
 
-// Reads the portal's file and removes it: it was made for this one request, and a desktop
-// that saves shots to the user's pictures folder would otherwise fill it with ours.
-PortalScreenshot::Result takeFile(const QVariantMap& results) {
-    const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    if (!uri.isLocalFile()) return {PortalScreenshot::Outcome::Unreadable, {}};
-    const QString path = uri.toLocalFile();
-    QImage image(path);
-    if (QFileInfo(path).isFile()) QFile::remove(path);
-    if (image.isNull()) return {PortalScreenshot::Outcome::Unreadable, {}};
-    return {PortalScreenshot::Outcome::Taken, std::move(image)};
+// Ended requests listened to for a late answer; older ones are let go.
+constexpr qsizetype kEndedKept = 16;
+
+QString pictureUri(const QVariantMap& results) {
+    return results.value(QStringLiteral("uri")).toString();
 }
 
 }  // namespace
@@ -40,7 +36,10 @@ PortalScreenshot::PortalScreenshot(QDBusConnection bus, std::chrono::millisecond
     connect(&timeout_, &QTimer::timeout, this, &PortalScreenshot::onTimeout);
 }
 
-PortalScreenshot::~PortalScreenshot() { cancel(); }
+PortalScreenshot::~PortalScreenshot() {
+    cancel();
+    for (const QString& path : std::as_const(ended_)) stopListening(path);
+}
 
 QString PortalScreenshot::requestPath(const QString& token) const {
     // The portal names the request after the caller's unique name, ":1.42" as "1_42".
@@ -59,7 +58,8 @@ void PortalScreenshot::request(Done done) {
     done_ = std::move(done);
     const QString token =
         QStringLiteral("huesnap%1_%2").arg(++requests_).arg(QRandomGenerator::global()->generate());
-    listen(requestPath(token));
+    path_ = requestPath(token);
+    listen(path_);
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot,
                                                        QStringLiteral("Screenshot"));
@@ -75,31 +75,40 @@ void PortalScreenshot::request(Done done) {
 
 void PortalScreenshot::cancel() {
     if (!pending()) return;
-    closeRequest();
     done_ = nullptr;
+    closeOpenRequest();
     finish({});
 }
 
-void PortalScreenshot::closeRequest() {
+void PortalScreenshot::closeRequest(const QString& path) {
     // Takes away a dialog the portal may be showing for this request.
-    if (path_.isEmpty()) return;
-    bus_.send(QDBusMessage::createMethodCall(kService, path_, kRequest, QStringLiteral("Close")));
+    bus_.send(QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close")));
 }
 
-bool PortalScreenshot::listen(const QString& path) {
-    stopListening();
-    path_ = path;
-    // Any sender: the path holds our unique name and a token of ours, and the portal may be
-    // started by this very call, before its name has an owner to match.
-    return bus_.connect(QString(), path_, kRequest, QStringLiteral("Response"), this,
-                        SLOT(onResponse(uint, QVariantMap)));
+// The wait ends without the answer: the request is closed at once, and an answer that
+// still comes finds its picture removed.
+void PortalScreenshot::closeOpenRequest() {
+    if (path_.isEmpty()) return;
+    closeRequest(path_);
+    retire(path_);
 }
 
-void PortalScreenshot::stopListening() {
-    if (path_.isEmpty()) return;
-    bus_.disconnect(QString(), path_, kRequest, QStringLiteral("Response"), this,
-                    SLOT(onResponse(uint, QVariantMap)));
-    path_.clear();
+void PortalScreenshot::listen(const QString& path) {
+    // From the portal alone: Qt resolves the well-known name to its owner's unique name and
+    // follows it when the owner changes (a portal started by this very call), so a signal
+    // from any other client of the bus never reaches the slot.
+    bus_.connect(kService, path, kRequest, kResponse, this, kResponseSlot);
+}
+
+void PortalScreenshot::stopListening(const QString& path) {
+    bus_.disconnect(kService, path, kRequest, kResponse, this, kResponseSlot);
+}
+
+void PortalScreenshot::retire(const QString& path) {
+    if (path.isEmpty() || ended_.contains(path)) return;
+    ended_.append(path);
+    if (ended_.size() > kEndedKept) stopListening(ended_.takeFirst());
+    if (path == path_) path_.clear();
 }
 
 void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* call) {
@@ -107,29 +116,49 @@ void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* call) {
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
         const bool portalSaidNo = reply.error().name().startsWith(kPortalErrors);
+        // No request object was made: nothing will answer on its path.
+        stopListening(path_);
+        path_.clear();
         finish({portalSaidNo ? Outcome::Refused : Outcome::Unavailable, {}});
         return;
     }
     // Portals older than handle tokens choose the request's path themselves.
     const QString handle = reply.value().path();
-    if (handle != path_) listen(handle);
+    if (handle != path_) {
+        stopListening(path_);
+        path_ = handle;
+        listen(path_);
+    }
 }
 
-void PortalScreenshot::onResponse(uint response, const QVariantMap& results) {
-    if (!pending()) return;
+void PortalScreenshot::onResponse(uint response, const QVariantMap& results,
+                                  const QDBusMessage& message) {
+    const QString path = message.path();
     // 0: success; 1: the user cancelled; 2: ended some other way.
-    finish(response == 0 ? takeFile(results) : Result{Outcome::Refused, {}});
+    if (pending() && path == path_) {
+        // The path stays listened to: a second answer's picture is removed too.
+        retire(path_);
+        if (response != 0) {
+            finish({Outcome::Refused, {}});
+            return;
+        }
+        QImage image = takePortalPicture(pictureUri(results));
+        finish(image.isNull() ? Result{Outcome::Unreadable, {}}
+                              : Result{Outcome::Taken, std::move(image)});
+        return;
+    }
+    // An answer to a request of ours that has ended: its picture is no use any more.
+    if (response == 0 && ended_.contains(path)) (void)takePortalPicture(pictureUri(results));
 }
 
 void PortalScreenshot::onTimeout() {
     if (!pending()) return;
-    closeRequest();
+    closeOpenRequest();
     finish({Outcome::TimedOut, {}});
 }
 
 void PortalScreenshot::finish(Result result) {
     timeout_.stop();
-    stopListening();
     // Deleted later: this may run inside the watcher's own signal.
     if (call_) call_.release()->deleteLater();
     Done done = std::move(done_);

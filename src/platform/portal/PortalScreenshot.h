@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
 #include <chrono>
@@ -17,7 +19,9 @@ namespace huesnap::platform {
 // A client of the desktop portal's Screenshot interface on a session bus. The portal answers
 // a request with a Response signal on a request object of its own, sent to the caller only;
 // the client listens there before it calls, so an answer that comes at once is not lost.
-// Everything runs on the thread's event loop; nothing blocks.
+// Answers are taken from the portal's own connection alone: any client of the bus can send a
+// signal on that path, and one that watches the bus learns it. Everything runs on the thread's
+// event loop; nothing blocks.
 class PortalScreenshot : public QObject {
     Q_OBJECT
 public:
@@ -45,26 +49,33 @@ public:
     // its `done` never runs.
     void request(Done done);
     bool pending() const { return static_cast<bool>(done_); }
-    // Closes the open request, if any, without an answer.
+    // Closes the open request, if any, without an answer: a dialog the portal shows for it
+    // goes at once. A picture the portal still sends for it later is removed, not used.
     void cancel();
 
 private slots:
-    void onResponse(uint response, const QVariantMap& results);
+    void onResponse(uint response, const QVariantMap& results, const QDBusMessage& message);
     void onCallFinished(QDBusPendingCallWatcher* call);
     void onTimeout();
 
 private:
     QString requestPath(const QString& token) const;
-    bool listen(const QString& path);
-    void stopListening();
-    void closeRequest();
+    void listen(const QString& path);
+    void stopListening(const QString& path);
+    void closeRequest(const QString& path);
+    void closeOpenRequest();
+    void retire(const QString& path);
     void finish(Result result);
 
     QDBusConnection bus_;
     QTimer timeout_;
-    QString path_;  // the request object listened to; empty when none
+    QString path_;  // the open request's object; empty when none
     Done done_;
     std::unique_ptr<QDBusPendingCallWatcher> call_;
+    // Requests that ended without their answer, newest last: the portal may still answer
+    // them (a slow answer to a question the desktop asked, a second answer), and the picture
+    // it then writes is ours to remove.
+    QStringList ended_;
     quint64 requests_ = 0;
 };
 

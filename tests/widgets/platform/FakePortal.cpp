@@ -39,8 +39,16 @@ void FakePortal::sendResponse(const QString& to, const QString& handle, uint res
     bus_.send(signal);
 }
 
-void FakePortal::respondLate(int request) {
+QString FakePortal::respondLate(int request) {
+    const Answer kept = answer;
+    answer = Answer::Picture;
     sendResponse(callers.at(request), handles.at(request), 0, writeFile());
+    answer = kept;
+    return files.last();
+}
+
+void FakePortal::leave() {
+    bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 
 QDBusObjectPath FakePortal::Screenshot(const QString& parent, const QVariantMap& opts) {
@@ -69,6 +77,9 @@ QDBusObjectPath FakePortal::Screenshot(const QString& parent, const QVariantMap&
     };
     switch (answer) {
         case Answer::Silent:
+            break;
+        case Answer::Uri:
+            QTimer::singleShot(0, this, [send, u = uri] { send(0, u); });
             break;
         case Answer::PictureFirst:
             send(0, writeFile());  // before this call's reply, which goes out on return

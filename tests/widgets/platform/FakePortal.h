@@ -27,6 +27,7 @@ public:
         Silent,        // never answers
         NoFile,        // answers with a file that is not there
         NotAnImage,    // answers with a file that is no picture
+        Uri,           // answers with `uri` as it is
     };
 
     explicit FakePortal(QDBusConnection bus);
@@ -34,6 +35,7 @@ public:
 
     Answer answer = Answer::Picture;
     QImage picture;
+    QString uri;  // for Answer::Uri
 
     // What the calls brought.
     QStringList parents;
@@ -44,8 +46,11 @@ public:
 
     QStringList callers;  // their unique names
 
-    // Sends a success answer to request number `request` now, open or not.
-    void respondLate(int request);
+    // Sends a success answer to request number `request` now, open or not, with a new file;
+    // returns the file's path.
+    QString respondLate(int request);
+    // Gives up the portal's name, as a portal that ends does.
+    void leave();
 
 public slots:
     QDBusObjectPath Screenshot(const QString& parent, const QVariantMap& options);
