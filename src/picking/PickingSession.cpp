@@ -21,6 +21,8 @@ PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::Point
     connect(&regrab_, &QTimer::timeout, this, &PickingSession::regrab);
 }
 
+PickingSession::~PickingSession() { cancelGrab(); }
+
 // --- Start and end ----------------------------------------------------------------------
 
 void PickingSession::start(std::function<void()> started) {
@@ -88,11 +90,18 @@ void PickingSession::end() {
     // Nothing is left to refresh or to show; a move that arrives later is not picking's.
     regrab_.stop();
     ++generation_;
-    starting_ = false;
-    regrabPending_ = false;
+    cancelGrab();
     frames_.cancel();
     waiting_.reset();
     releasePointer();
+}
+
+// The grabber may be waiting on another process (the desktop's screenshot dialog or question):
+// told now, it takes that away rather than leaving it up until its own time limit.
+void PickingSession::cancelGrab() {
+    if (starting_ || regrabPending_) grabber_.cancelGrab();
+    starting_ = false;
+    regrabPending_ = false;
 }
 
 bool PickingSession::holdPointer(QWindow* window) {

@@ -52,6 +52,8 @@ public:
     // `pointer` may be null: positions are then Qt's rounded ones.
     PickingSession(platform::ScreenGrabber& grabber, platform::PointerLocator* pointer,
                    ScreenOfWindow screenOfWindow, QObject* parent = nullptr);
+    // A grab still waiting for its picture is given up.
+    ~PickingSession() override;
 
     // --- Start and end ------------------------------------------------------------------
     // Grabs the window's screen for the picking surface; `started` runs once the surface is
@@ -64,7 +66,7 @@ public:
     // No image: nothing shows on the surface and every read fails.
     void startFailed();
     // Picking is over: nothing shows the frozen screen any more, no move waits, the pointer
-    // is let go. A picture still on its way is dropped.
+    // is let go. A grab still waiting for its picture is given up.
     void end();
 
     // From a start to its end, with or without an image.
@@ -165,6 +167,7 @@ private:
     // The frame's work: the latest move that arrived.
     void handleMove();
     void setActive(bool active);
+    void cancelGrab();
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointer_;

@@ -30,6 +30,9 @@ public:
     // where grabbing is quick, later where another process takes the picture. A grab still
     // outstanding when the next one starts, or when the grabber ends, never calls back.
     virtual void grabAsync(QScreen* screen, GrabDone done) { done(grab(screen)); }
+    // Gives up the grab still outstanding, if any: its `done` never runs, and a question or
+    // dialog the desktop shows for it goes away now.
+    virtual void cancelGrab() {}
     // Whether grabbing again and again goes unnoticed. Not so where each grab is a screenshot
     // taken by the desktop, which may flash the screen or play a sound.
     virtual bool quietToRepeat() const { return true; }

@@ -20,6 +20,9 @@ public:
     bool deferred = false;
     bool quiet = true;
     std::vector<platform::GrabDone> waiting;
+    // Times the session gave up its waiting grab. The grab stays answerable, so that a test
+    // shows a picture that comes all the same is dropped.
+    int cancels = 0;
 
     platform::ScreenImage grab(QScreen*) override {
         ++grabs;
@@ -34,6 +37,7 @@ public:
         waiting.push_back(std::move(done));
     }
     bool quietToRepeat() const override { return quiet; }
+    void cancelGrab() override { ++cancels; }
     // Answers the oldest waiting grab with `next`.
     void answer() {
         platform::GrabDone done = std::move(waiting.front());

@@ -19,6 +19,7 @@ public:
     // The X grab alone (the portal cannot answer without the event loop); black fails.
     ScreenImage grab(QScreen* screen) override;
     void grabAsync(QScreen* screen, GrabDone done) override;
+    void cancelGrab() override { portal_->cancel(); }
     bool quietToRepeat() const override { return false; }
 
 private:

@@ -81,8 +81,12 @@ void PortalScreenshot::cancel() {
 }
 
 void PortalScreenshot::closeRequest(const QString& path) {
-    // Takes away a dialog the portal may be showing for this request.
-    bus_.send(QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close")));
+    // Takes away a dialog the portal may be showing for this request. It must not start a
+    // portal that is not running.
+    QDBusMessage close =
+        QDBusMessage::createMethodCall(kService, path, kRequest, QStringLiteral("Close"));
+    close.setAutoStartService(false);
+    bus_.send(close);
 }
 
 // The wait ends without the answer: the request is closed at once, and an answer that
@@ -90,6 +94,9 @@ void PortalScreenshot::closeRequest(const QString& path) {
 void PortalScreenshot::closeOpenRequest() {
     if (path_.isEmpty()) return;
     closeRequest(path_);
+    if (call_ && !call_->isFinished()) {
+        unreplied_.push_back({std::move(call_), path_});
+    }
     retire(path_);
 }
 
@@ -112,8 +119,25 @@ void PortalScreenshot::retire(const QString& path) {
 }
 
 void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* call) {
-    if (!pending() || call != call_.get()) return;
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
+    if (call != call_.get()) {
+        // The request was closed before this reply; a portal that chose its own path is told
+        // now.
+        for (auto it = unreplied_.begin(); it != unreplied_.end(); ++it) {
+            if (it->call.get() != call) continue;
+            const QString handle = reply.isError() ? QString() : reply.value().path();
+            if (!handle.isEmpty() && handle != it->closed) {
+                listen(handle);
+                retire(handle);
+                closeRequest(handle);
+            }
+            it->call.release()->deleteLater();  // this runs inside the watcher's own signal
+            unreplied_.erase(it);
+            return;
+        }
+        return;
+    }
+    if (!pending()) return;
     if (reply.isError()) {
         const bool portalSaidNo = reply.error().name().startsWith(kPortalErrors);
         // No request object was made: nothing will answer on its path.

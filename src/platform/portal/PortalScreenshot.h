@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDBusPendingCallWatcher;
 
@@ -72,6 +73,13 @@ private:
     QString path_;  // the open request's object; empty when none
     Done done_;
     std::unique_ptr<QDBusPendingCallWatcher> call_;
+    // Calls whose request was closed before the portal replied: an older portal names the
+    // request only in its reply, and that one is closed when the reply comes.
+    struct Unreplied {
+        std::unique_ptr<QDBusPendingCallWatcher> call;
+        QString closed;  // the request path already closed
+    };
+    std::vector<Unreplied> unreplied_;
     // Requests that ended without their answer, newest last: the portal may still answer
     // them (a slow answer to a question the desktop asked, a second answer), and the picture
     // it then writes is ours to remove.

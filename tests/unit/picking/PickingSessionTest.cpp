@@ -262,8 +262,10 @@ TEST_F(Session, StartGrabsTheScreenAndAFailedGrabLeavesNoSurface) {
     EXPECT_FALSE(session.hasSurface());
 }
 
-// The picture may come later, from another process: the session starts when it is there.
-TEST_F(Session, AStartWaitsForItsPictureAndOneComingAfterTheEndIsDropped) {
+// The picture may come later, from another process: the session starts when it is there. An
+// end gives the wait up (the desktop may be showing a dialog for it), and a picture that comes
+// all the same is dropped.
+TEST_F(Session, AStartWaitsForItsPictureAndAnEndGivesTheWaitUp) {
     fakes.screen->deferred = true;
     fakes.screen->next = shot({320, 200});
     int started = 0;
@@ -278,6 +280,7 @@ TEST_F(Session, AStartWaitsForItsPictureAndOneComingAfterTheEndIsDropped) {
     ASSERT_TRUE(session.hasSurface());
     EXPECT_EQ(session.image().size(), QSize(320, 200));
     session.end();
+    EXPECT_EQ(fakes.screen->cancels, 0) << "nothing was waiting";
 
     fakes.screen->next = {};
     session.start([&] { ++started; });
@@ -288,6 +291,7 @@ TEST_F(Session, AStartWaitsForItsPictureAndOneComingAfterTheEndIsDropped) {
     fakes.screen->next = shot({320, 200});
     session.start([&] { ++started; });
     session.end();
+    EXPECT_EQ(fakes.screen->cancels, 1);
     fakes.screen->answer();
     EXPECT_EQ(started, 2);
     EXPECT_FALSE(session.hasSurface());
@@ -297,6 +301,7 @@ TEST_F(Session, AStartWaitsForItsPictureAndOneComingAfterTheEndIsDropped) {
     auto gone = std::make_unique<PickingSession>(*fakes.screen, nullptr, [] { return nullptr; });
     gone->start([&] { ++started; });
     gone.reset();
+    EXPECT_EQ(fakes.screen->cancels, 2);
     fakes.screen->answer();
     EXPECT_EQ(started, 2);
 }
@@ -378,6 +383,7 @@ TEST_F(Session, RegrabsOneAtATimeWhenThePictureComesLater) {
     EXPECT_EQ(session.image(), later);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->grabs == 2; }, 5000));
     session.end();
+    EXPECT_EQ(fakes.screen->cancels, 1) << "the re-grab on its way is given up";
     fakes.screen->answer();
     EXPECT_EQ(changed.count(), 1) << "after the end";
     EXPECT_FALSE(session.hasSurface());

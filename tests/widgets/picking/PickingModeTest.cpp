@@ -80,10 +80,13 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     EXPECT_EQ(shownHtml(), "#FFFFFF");
     clickSurface();
 
-    // Escape gives up the wait: the picture, when it comes, starts nothing.
+    // Escape gives up the wait (the desktop's dialog for it goes too): a picture that comes
+    // all the same starts nothing.
     screen_->next = picture;
     start();
+    EXPECT_EQ(screen_->cancels, 0);
     key(Qt::Key_Escape);
+    EXPECT_EQ(screen_->cancels, 1);
     screen_->answer();
     EXPECT_EQ(form().geometry(), kNormal);
     EXPECT_TRUE(normalSettings());

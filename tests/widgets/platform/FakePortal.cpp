@@ -51,6 +51,11 @@ void FakePortal::leave() {
     bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 
+void FakePortal::releaseReply() {
+    for (const QDBusMessage& reply : std::as_const(heldReplies_)) bus_.send(reply);
+    heldReplies_.clear();
+}
+
 QDBusObjectPath FakePortal::Screenshot(const QString& parent, const QVariantMap& opts) {
     parents << parent;
     options << opts;
@@ -70,6 +75,10 @@ QDBusObjectPath FakePortal::Screenshot(const QString& parent, const QVariantMap&
     handles << handle;
     bus_.registerObject(handle, new FakePortalRequest(this, handle),
                         QDBusConnection::ExportAllSlots);
+    if (holdReply) {
+        setDelayedReply(true);
+        heldReplies_ << message().createReply(QVariant::fromValue(QDBusObjectPath(handle)));
+    }
 
     const QString to = message().service();
     auto send = [this, handle, to](uint response, const QString& uri) {

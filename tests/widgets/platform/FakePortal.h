@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QImage>
 #include <QObject>
@@ -36,6 +37,9 @@ public:
     Answer answer = Answer::Picture;
     QImage picture;
     QString uri;  // for Answer::Uri
+    // The call's reply waits for releaseReply() (a busy portal); the request object is there
+    // from the call on.
+    bool holdReply = false;
 
     // What the calls brought.
     QStringList parents;
@@ -49,6 +53,7 @@ public:
     // Sends a success answer to request number `request` now, open or not, with a new file;
     // returns the file's path.
     QString respondLate(int request);
+    void releaseReply();
     // Gives up the portal's name, as a portal that ends does.
     void leave();
 
@@ -60,6 +65,7 @@ private:
     void sendResponse(const QString& to, const QString& handle, uint response, const QString& uri);
 
     QDBusConnection bus_;
+    QList<QDBusMessage> heldReplies_;
     QTemporaryDir dir_;
     bool registered_ = false;
 };

@@ -129,5 +129,39 @@ TEST_F(PortalScreenGrabberTest, WithoutPortalTheXGrabServesUnlessItIsBlack) {
     EXPECT_FALSE(grabber_->grab(screen_).image.isNull());
 }
 
+// Picking given up during the wait (Escape, the window closed) closes the portal's request at
+// once, taking its dialog away; the portal's own time limit is far off here. A portal that is
+// slow to reply has the request closed on the path its reply names.
+TEST_F(PortalScreenGrabberTest, GivingTheGrabUpClosesTheRequestAtOnce) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool holdReply;
+    };
+    const Case cases[] = {
+        {"while the portal asks the desktop", Answer::Silent, false},
+        {"before the portal's reply", Answer::Silent, true},
+        {"before the reply that names the request", Answer::OwnHandle, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPortal(c.answer, numbered(size_));
+        portal_->holdReply = c.holdReply;
+        PortalScreenGrabber grabber(
+            std::make_unique<PortalScreenshot>(bus_.connect(QStringLiteral("patient")),
+                                               std::chrono::minutes(10)),
+            std::make_unique<fakes::FakeScreenGrabber>());
+        int calls = 0;
+        grabber.grabAsync(screen_, [&calls](ScreenImage) { ++calls; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal_->handles.size() == 1; }, 10000));
+        grabber.cancelGrab();
+        portal_->releaseReply();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return portal_->closed == portal_->handles; }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(calls, 0);
+        portal_.reset();
+    }
+}
+
 }  // namespace
 }  // namespace huesnap::platform
