@@ -46,6 +46,15 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
 // In the open list the arrow keys only move its highlight until Enter; here each step
 // selects the item at once, as a click in the list would.
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Escape in the open list is the list's: it closes it. The window stays the active one
+    // while its list is open, so a window shortcut on Escape would take the key first.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched != view() || forwarding_ || event->type() != QEvent::KeyPress ||
         !isNavigationKey(static_cast<QKeyEvent*>(event))) {
         return QComboBox::eventFilter(watched, event);

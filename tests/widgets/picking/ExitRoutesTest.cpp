@@ -131,3 +131,24 @@ TEST_F(ExitRoutes, PickingWorksWhenThePointerCannotBeHeld) {
     click(onScreen(kSurfacePoint));
     EXPECT_FALSE(probe().picking().active());
 }
+
+// With the named colour list dropped down, the first Escape closes the list alone; the next
+// one ends picking.
+TEST_F(ExitRoutes, EscapeWithTheListDroppedDownClosesOnlyTheList) {
+    start();
+    moveTo(onScreen(kSurfacePoint));
+    control<TComboBox>("cList")->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(probe().picking().active());
+    EXPECT_TRUE(pickingSettings());
+    // The offscreen platform leaves the closed list the focus window; a desktop gives the
+    // keys back to the window.
+    window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window(); }));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(probe().picking().active());
+    EXPECT_TRUE(normalSettings());
+}
