@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/Logging.h"
+
 namespace huesnap::picking {
 
 namespace {
@@ -48,6 +50,7 @@ void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, 
 }
 
 void PickingSession::startFailed() {
+    qCInfo(lcPicking) << "the screen could not be grabbed: picking on a blank surface";
     surface_.clear();
     setActive(true);
 }
@@ -105,7 +108,10 @@ void PickingSession::cancelGrab() {
 }
 
 bool PickingSession::holdPointer(QWindow* window) {
-    return grab_ != nullptr && window != nullptr && grab_->grab(window);
+    if (grab_ == nullptr || window == nullptr) return false;
+    if (grab_->grab(window)) return true;
+    qCInfo(lcPicking) << "the pointer is not held: other programs' popups get clicks";
+    return false;
 }
 
 void PickingSession::releasePointer() {
@@ -133,6 +139,9 @@ void PickingSession::regrab() {
     regrabPending_ = true;
     grab([this](platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
         regrabPending_ = false;
+        if (shot.image.isNull() && hasSurface()) {
+            qCInfo(lcPicking) << "a fresh grab failed: the last picture stays";
+        }
         if (shot.image.isNull() || !hasSurface()) return;
         startWith(std::move(shot), screenOrigin, dpr);
         emit surfaceChanged();

@@ -99,7 +99,8 @@ struct Services {
 // How many times a second `screen` shows a new picture; 60 where it does not say.
 double refreshRate(const QScreen* screen);
 
-// The implementations for the platform this was built for.
+// The implementations this build and this session call for, with the reasons logged under
+// huesnap.platform (PlatformLoader.h). HUESNAP_GRABBER=x11|qt|portal overrides the grab.
 Services createNativeServices();
 
 }  // namespace huesnap::platform

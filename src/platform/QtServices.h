@@ -10,6 +10,12 @@ public:
     ScreenImage grab(QScreen* screen) override;
 };
 
+// Where the pointer cannot be queried natively, the logical position is all there is.
+class NoPointerLocator : public PointerLocator {
+public:
+    std::optional<QPoint> devicePosition() override { return std::nullopt; }
+};
+
 // Where no native grab exists, the toolkit's own delivery is all there is.
 class NoPointerGrab : public PointerGrab {
 public:

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/DevicePixels.h"
+#include "platform/Logging.h"
 
 namespace huesnap::platform {
 
@@ -35,12 +36,17 @@ ScreenImage PortalScreenGrabber::grab(QScreen* screen) { return grabX(screen); }
 
 ScreenImage PortalScreenGrabber::grabX(QScreen* screen) {
     ScreenImage shot = xGrab_->grab(screen);
-    if (isAllBlack(shot.image)) return {};
+    if (isAllBlack(shot.image)) {
+        qCInfo(lcPortal) << "the X11 grab came back all black (XWayland sees no Wayland "
+                            "windows): the grab failed";
+        return {};
+    }
     return shot;
 }
 
 void PortalScreenGrabber::grabAsync(QScreen* screen, GrabDone done) {
     if (screen == nullptr) {
+        qCInfo(lcPortal) << "no screen to grab";
         done({});
         return;
     }
@@ -52,15 +58,25 @@ void PortalScreenGrabber::grabAsync(QScreen* screen, GrabDone done) {
                       done = std::move(done)](PortalScreenshot::Result result) {
         switch (result.outcome) {
             case PortalScreenshot::Outcome::Taken:
+                qCInfo(lcPortal) << "ok: a picture of" << result.image.size() << "for the screen at"
+                                 << target;
                 done({screenPart(result.image, desktop, target), target.topLeft()});
                 return;
             case PortalScreenshot::Outcome::Unavailable:
+                qCInfo(lcPortal) << "no portal on the session bus: falling back to the X11 grab";
                 done(stillThere ? grabX(stillThere) : ScreenImage{});
                 return;
-            default:  // refused, timed out, unreadable: the grab failed
-                done({});
-                return;
+            case PortalScreenshot::Outcome::Refused:
+                qCInfo(lcPortal) << "refused: the grab failed";
+                break;
+            case PortalScreenshot::Outcome::TimedOut:
+                qCInfo(lcPortal) << "timed out: the grab failed";
+                break;
+            case PortalScreenshot::Outcome::Unreadable:
+                qCInfo(lcPortal) << "unreadable picture: the grab failed";
+                break;
         }
+        done({});
     });
 }
 

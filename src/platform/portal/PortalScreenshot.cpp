@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QRandomGenerator>
 
+#include "platform/Logging.h"
 #include "platform/portal/PortalPicture.h"
 
 namespace huesnap::platform {
@@ -52,6 +53,7 @@ QString PortalScreenshot::requestPath(const QString& token) const {
 void PortalScreenshot::request(Done done) {
     cancel();
     if (!bus_.isConnected()) {
+        qCInfo(lcPortal) << "no session bus:" << bus_.lastError().message();
         done({Outcome::Unavailable, {}});
         return;
     }
@@ -143,6 +145,8 @@ void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* call) {
         // No request object was made: nothing will answer on its path.
         stopListening(path_);
         path_.clear();
+        qCInfo(lcPortal).noquote()
+            << "the Screenshot call failed:" << reply.error().name() << reply.error().message();
         finish({portalSaidNo ? Outcome::Refused : Outcome::Unavailable, {}});
         return;
     }
@@ -163,10 +167,15 @@ void PortalScreenshot::onResponse(uint response, const QVariantMap& results,
         // The path stays listened to: a second answer's picture is removed too.
         retire(path_);
         if (response != 0) {
+            qCInfo(lcPortal) << "the portal answered" << response << "(1: cancelled)";
             finish({Outcome::Refused, {}});
             return;
         }
         QImage image = takePortalPicture(pictureUri(results));
+        if (image.isNull()) {
+            qCInfo(lcPortal) << "the portal's file is no picture that can be read:"
+                             << pictureUri(results);
+        }
         finish(image.isNull() ? Result{Outcome::Unreadable, {}}
                               : Result{Outcome::Taken, std::move(image)});
         return;
@@ -177,6 +186,7 @@ void PortalScreenshot::onResponse(uint response, const QVariantMap& results,
 
 void PortalScreenshot::onTimeout() {
     if (!pending()) return;
+    qCInfo(lcPortal) << "no answer in" << timeout_.interval() << "ms";
     closeOpenRequest();
     finish({Outcome::TimedOut, {}});
 }

@@ -1,3 +1,5 @@
+#include "platform/x11/ClipboardKeeperX11.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/ClipboardKeeper.h"
+#include "platform/Logging.h"
 
 extern char** environ;
 
@@ -86,14 +89,24 @@ bool stillRuns(pid_t pid) {
 
 }  // namespace
 
-void keepCopiedTextAfterExit(const LocalPath& programFolder) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+void keepCopiedTextWithHolder(const LocalPath& programFolder) {
     const std::vector<OwnedText> texts = ownedTexts();
-    if (texts.empty()) return;
+    if (texts.empty()) {
+        qCInfo(lcClipboard) << "nothing of ours on the clipboard to keep";
+        return;
+    }
     const LocalPath holder = programFolder + QString::fromLatin1(kClipboardHolderName);
-    if (!holder.exists()) return;
+    if (!holder.exists()) {
+        qCInfo(lcClipboard).noquote()
+            << "no holder at" << holder.native() << "- copied text goes with the program";
+        return;
+    }
     const std::optional<pid_t> pid = startHolder(holder, texts);
-    if (!pid) return;
+    if (!pid) {
+        qCInfo(lcClipboard) << "the holder could not be started (or the text is too large to "
+                               "hand over) - copied text goes with the program";
+        return;
+    }
 
     // Waits until the holder has taken the selections over: until then this process must
     // go on serving them, and once Qt sees them gone it does not offer them to a clipboard
@@ -108,6 +121,13 @@ void keepCopiedTextAfterExit(const LocalPath& programFolder) {
     });
     tick.start(5);
     loop.exec();
+    const bool handedOver = !clipboard->ownsClipboard() && !clipboard->ownsSelection();
+    if (handedOver) {
+        qCInfo(lcClipboard) << "the holder" << *pid << "serves the copied text";
+    } else {
+        qCInfo(lcClipboard) << "the holder" << *pid
+                            << "did not take the text over (ended, or 3 s passed)";
+    }
 }
 
 }  // namespace huesnap::platform

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Logging.h"
 #include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
@@ -28,7 +29,10 @@ bool X11PointerGrab::grab(QWindow* window) {
 
 bool X11PointerGrab::grabNow() {
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr || window_ == nullptr || !window_->isVisible()) return false;
+    if (c == nullptr || window_ == nullptr || !window_->isVisible()) {
+        qCInfo(lcPlatform) << "no pointer grab: no X connection or no visible window";
+        return false;
+    }
     constexpr uint16_t kEvents = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                                  XCB_EVENT_MASK_POINTER_MOTION |
                                  XCB_EVENT_MASK_POINTER_MOTION_HINT | XCB_EVENT_MASK_ENTER_WINDOW |
@@ -39,7 +43,11 @@ bool X11PointerGrab::grabNow() {
         xcb_grab_pointer(c, 1 /* owner events */, id, kEvents, XCB_GRAB_MODE_ASYNC,
                          XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
         nullptr));
-    return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) return true;
+    // 1: another client holds it, 2: bad time, 3: window not viewable, 4: frozen.
+    qCInfo(lcPlatform) << "the X server refused the pointer grab, status"
+                       << (reply ? int(reply->status) : -1);
+    return false;
 }
 
 void X11PointerGrab::release() {

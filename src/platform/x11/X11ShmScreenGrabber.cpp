@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/Logging.h"
 #include "platform/x11/X11Connection.h"
 
 namespace huesnap::platform {
@@ -76,6 +77,10 @@ ScreenImage X11ShmScreenGrabber::grab(QScreen* screen) {
     ScreenImage out;
     if (screen == nullptr) return out;
     if (sharedUsable_ && grabShared(screen, out)) return out;
+    if (sharedUsable_) {
+        qCInfo(lcPlatform) << "no shared-memory grab here (no X11, no MIT-SHM, a remote server or "
+                              "another pixel layout): Qt's grab from now on";
+    }
     sharedUsable_ = false;
     return fallback_.grab(screen);
 }

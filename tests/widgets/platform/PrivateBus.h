@@ -19,6 +19,7 @@ public:
 
     bool started() const { return !address_.isEmpty(); }
     QString why() const { return why_; }  // why it did not start
+    QString address() const { return address_; }
     // A new connection to the bus, with a unique name of its own.
     QDBusConnection connect(const QString& name);
 
