@@ -21,7 +21,10 @@ QImage screenPart(const QImage& picture, const QRect& desktop, const QRect& scre
     const QImage source = picture.format() == QImage::Format_RGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_RGB32);
-    if (source.size() == desktop.size()) return source.copy(part);
+    if (source.size() == desktop.size()) {
+        // The whole picture is taken as it is: no second copy of a desktop-sized image.
+        return part.size() == source.size() ? source : source.copy(part);
+    }
 
     QImage out(part.size(), QImage::Format_RGB32);
     std::vector<int> columns(static_cast<std::size_t>(part.width()));

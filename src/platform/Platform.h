@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -22,6 +23,12 @@ struct ScreenImage {
 
 using GrabDone = std::function<void(ScreenImage)>;
 
+// A screen's rectangle in device pixels of the virtual desktop: Qt keeps each screen's corner
+// at its device position and scales its size only.
+QRect deviceRect(const QScreen& screen);
+// The device rectangle that holds every screen.
+QRect desktopDeviceRect();
+
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
@@ -33,6 +40,10 @@ public:
     // Gives up the grab still outstanding, if any: its `done` never runs, and a question or
     // dialog the desktop shows for it goes away now.
     virtual void cancelGrab() {}
+    // Every screen in one picture of desktopDeviceRect(); what lies between screens is white.
+    // By default each screen is grabbed on its own and laid into the picture.
+    virtual ScreenImage grabDesktop();
+    virtual void grabDesktopAsync(GrabDone done) { done(grabDesktop()); }
     // Whether grabbing again and again goes unnoticed. Not so where each grab is a screenshot
     // taken by the desktop, which may flash the screen or play a sound.
     virtual bool quietToRepeat() const { return true; }

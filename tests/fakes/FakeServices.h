@@ -36,6 +36,8 @@ public:
         ++grabs;
         waiting.push_back(std::move(done));
     }
+    platform::ScreenImage grabDesktop() override { return grab(nullptr); }
+    void grabDesktopAsync(platform::GrabDone done) override { grabAsync(nullptr, std::move(done)); }
     bool quietToRepeat() const override { return quiet; }
     void cancelGrab() override { ++cancels; }
     // Answers the oldest waiting grab with `next`.

@@ -9,25 +9,6 @@
 
 namespace huesnap::platform {
 
-namespace {
-
-// Qt keeps each screen's corner at its device position and scales only its size.
-QRect deviceRect(const QScreen& screen) {
-    const QRect logical = screen.geometry();
-    const qreal dpr = screen.devicePixelRatio();
-    return {logical.topLeft(),
-            QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr))};
-}
-
-// The portal's picture covers every output: the whole virtual desktop.
-QRect desktopDeviceRect() {
-    QRect desktop;
-    for (const QScreen* s : QGuiApplication::screens()) desktop |= deviceRect(*s);
-    return desktop;
-}
-
-}  // namespace
-
 PortalScreenGrabber::PortalScreenGrabber(std::unique_ptr<PortalScreenshot> portal,
                                          std::unique_ptr<ScreenGrabber> xGrab)
     : portal_(std::move(portal)), xGrab_(std::move(xGrab)) {}
@@ -50,11 +31,29 @@ void PortalScreenGrabber::grabAsync(QScreen* screen, GrabDone done) {
         done({});
         return;
     }
+    request(deviceRect(*screen), screen, std::move(done));
+}
+
+// The portal's picture covers every output already.
+void PortalScreenGrabber::grabDesktopAsync(GrabDone done) {
+    request(desktopDeviceRect(), nullptr, std::move(done));
+}
+
+ScreenImage PortalScreenGrabber::grabDesktop() {
+    ScreenImage shot = xGrab_->grabDesktop();
+    if (isAllBlack(shot.image)) {
+        qCInfo(lcPortal) << "the X11 grab of the desktop came back all black: the grab failed";
+        return {};
+    }
+    return shot;
+}
+
+void PortalScreenGrabber::request(QRect target, QScreen* screen, GrabDone done) {
     // Taken now: the screens may change before the answer comes.
     const QRect desktop = desktopDeviceRect();
-    const QRect target = deviceRect(*screen);
     QPointer<QScreen> stillThere(screen);
-    portal_->request([this, desktop, target, stillThere,
+    const bool wholeDesktop = screen == nullptr;
+    portal_->request([this, desktop, target, stillThere, wholeDesktop,
                       done = std::move(done)](PortalScreenshot::Result result) {
         switch (result.outcome) {
             case PortalScreenshot::Outcome::Taken:
@@ -64,7 +63,11 @@ void PortalScreenGrabber::grabAsync(QScreen* screen, GrabDone done) {
                 return;
             case PortalScreenshot::Outcome::Unavailable:
                 qCInfo(lcPortal) << "no portal on the session bus: falling back to the X11 grab";
-                done(stillThere ? grabX(stillThere) : ScreenImage{});
+                if (wholeDesktop) {
+                    done(grabDesktop());
+                } else {
+                    done(stillThere ? grabX(stillThere) : ScreenImage{});
+                }
                 return;
             case PortalScreenshot::Outcome::Refused:
                 qCInfo(lcPortal) << "refused: the grab failed";

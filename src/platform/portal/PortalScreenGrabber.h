@@ -20,10 +20,16 @@ public:
     ScreenImage grab(QScreen* screen) override;
     void grabAsync(QScreen* screen, GrabDone done) override;
     void cancelGrab() override { portal_->cancel(); }
+    ScreenImage grabDesktop() override;
+    void grabDesktopAsync(GrabDone done) override;
     bool quietToRepeat() const override { return false; }
 
 private:
     ScreenImage grabX(QScreen* screen);
+    // Asks the portal; `done` gets the part of its picture under the device rectangle
+    // `target`. Where there is no portal the X grab of `screen` answers (of every screen when
+    // `screen` is null).
+    void request(QRect target, QScreen* screen, GrabDone done);
 
     std::unique_ptr<PortalScreenshot> portal_;
     std::unique_ptr<ScreenGrabber> xGrab_;

@@ -85,6 +85,13 @@ ScreenImage X11ShmScreenGrabber::grab(QScreen* screen) {
     return fallback_.grab(screen);
 }
 
+ScreenImage X11ShmScreenGrabber::grabDesktop() {
+    ScreenImage out;
+    if (sharedUsable_ && grabShared(nullptr, out)) return out;
+    sharedUsable_ = false;
+    return ScreenGrabber::grabDesktop();
+}
+
 // The image is the segment itself: no copy is made, the server lets go of the segment as
 // soon as it has written it, and the memory goes when the last copy of the image does.
 bool X11ShmScreenGrabber::grabShared(QScreen* screen, ScreenImage& out) {
@@ -95,13 +102,8 @@ bool X11ShmScreenGrabber::grabShared(QScreen* screen, ScreenImage& out) {
     const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (root == nullptr || !rootIsRgb32(c, *root)) return false;
 
-    // Qt keeps a screen's corner at its device position and scales its size only.
-    const QRect logical = screen->geometry();
-    const qreal dpr = screen->devicePixelRatio();
-    const QRect device =
-        QRect(logical.topLeft(),
-              QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)))
-            .intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+    const QRect rootRect(0, 0, root->width_in_pixels, root->height_in_pixels);
+    const QRect device = screen != nullptr ? deviceRect(*screen).intersected(rootRect) : rootRect;
     if (device.isEmpty()) return false;
     const std::size_t line = static_cast<std::size_t>(device.width()) * 4;
     const std::size_t bytes = line * static_cast<std::size_t>(device.height());

@@ -12,8 +12,11 @@ namespace huesnap::platform {
 class X11ShmScreenGrabber : public ScreenGrabber {
 public:
     ScreenImage grab(QScreen* screen) override;
+    // The root window: every monitor in one request.
+    ScreenImage grabDesktop() override;
 
 private:
+    // One screen, or the whole root where `screen` is null.
     bool grabShared(QScreen* screen, ScreenImage& out);
 
     QtScreenGrabber fallback_;
