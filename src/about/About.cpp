@@ -151,19 +151,20 @@ void TAboutForm::keyPressEvent(QKeyEvent* e) {
 
 void TAboutForm::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
-        centreOnDesktop();
+        centreOnMonitor();
         stayAboveOwner();
     }
     QDialog::showEvent(e);
 }
 
-void TAboutForm::centreOnDesktop() {
+void TAboutForm::centreOnMonitor() {
     QScreen* screen = owner_ != nullptr ? owner_->screen() : nullptr;
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect desktop = screen->virtualGeometry();  // all monitors together
-    move(desktop.x() + (desktop.width() - width()) / 2,
-         desktop.y() + (desktop.height() - height()) / 2);
+    // The owner's monitor alone: the middle of the whole desktop may be a seam between two.
+    const QRect monitor = screen->geometry();
+    move(monitor.x() + (monitor.width() - width()) / 2,
+         monitor.y() + (monitor.height() - height()) / 2);
 }
 
 // The owner stays on top of ordinary windows; a box transient for it is stacked above it

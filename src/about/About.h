@@ -58,7 +58,7 @@ protected:
 private:
     void buildLayout();
     void bindHandlers();
-    void centreOnDesktop();
+    void centreOnMonitor();
     void stayAboveOwner();
 
     platform::DesktopOpener& opener_;
