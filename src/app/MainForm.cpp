@@ -120,14 +120,22 @@ void TMainForm::keepOnScreen() {
 }
 
 // A screen that changes its size or its work area (a new resolution, a panel added), or goes
-// away, can leave the window partly off the screen: it then moves as at start-up.
+// away, can leave the window partly off the screen: it then moves as at start-up. A screen
+// that comes, goes or changes its size while picking ends picking first.
 void TMainForm::followScreens() {
     const auto follow = [this](QScreen* s) {
-        connect(s, &QScreen::geometryChanged, this, &TMainForm::keepOnScreen);
+        connect(s, &QScreen::geometryChanged, this, [this] {
+            screensChanged();
+            keepOnScreen();
+        });
         connect(s, &QScreen::availableGeometryChanged, this, &TMainForm::keepOnScreen);
     };
     for (QScreen* s : QGuiApplication::screens()) follow(s);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, follow);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* s) {
+        follow(s);
+        screensChanged();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TMainForm::screensChanged);
     // Queued: the screen leaves the list only after the signal.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TMainForm::keepOnScreen,
             Qt::QueuedConnection);
@@ -140,9 +148,9 @@ void TMainForm::SetWindowState(TWindowState state) {
     if (state == TWindowState::wsMaximized) {
         // Kept by us, not the window manager, so it works with none at all.
         normalGeometry_ = geometry();
-        QScreen* s = screen();
+        cover_ = pickingCover();
         windowState_ = state;
-        if (s != nullptr) setGeometry(s->geometry());
+        setGeometry(cover_);
     } else {
         windowState_ = state;
         setGeometry(normalGeometry_);

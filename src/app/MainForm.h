@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/ColorFile.h"
 #include "color/TColor.h"
@@ -26,6 +27,7 @@
 #include "controls/UpDown.h"
 #include "fields/ValueFields.h"
 #include "picking/PickingSession.h"
+#include "picking/SurfaceWindow.h"
 #include "platform/LocalPath.h"
 #include "platform/Platform.h"
 #include "widgets/TransBtn.h"
@@ -213,8 +215,21 @@ private:
     // Back to the window as it was, after a click or Escape.
     void endPicking();
     // The pointer is held for the window while it covers the screen in picking mode, and
-    // let go in every other state, so that other programs get it back.
+    // let go in every other state, so that other programs get it back; the windows over the
+    // other monitors show only then.
     void holdPointerWhilePicking();
+    bool screenSized() const;
+    // What the window covers in picking mode: its screen, or where its place straddles
+    // screens of one scale, all of those, so that the panel stays whole where it stood.
+    QRect pickingCover() const;
+    // One surface window for each monitor the window does not cover.
+    void openSurfaces();
+    void closeSurfaces();
+    void surfaceMoved(QPoint global, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers);
+    void surfaceReleased(Qt::MouseButton button, QPoint global);
+    // A monitor came, went or changed its size while picking: the frozen desktop no longer
+    // matches the monitors, so picking ends as Escape ends it.
+    void screensChanged();
 
     // Everything the readout shows: the swatch, the ten fields, the colour-name list.
     struct ShownReadout {
@@ -227,8 +242,6 @@ private:
     // Once the screen-sized window has painted the frozen screen, its own pixels are the one
     // copy that picking keeps (the toolkit holds them anyway).
     void borrowPaintedSurface();
-    // The window's pixels that the surface reads, or null.
-    const QImage* windowPixels() const;
     // Should the toolkit have replaced the window's pixels after all (a new scale, say), the
     // borrowed ones are gone: reads fail from then on, rather than read freed memory.
     void checkBorrowedPixels();
@@ -261,6 +274,8 @@ private:
     QAction* cancelPicking_ = nullptr;                // Escape, enabled only while picking
     std::optional<ShownReadout> shownBeforePicking_;  // what Escape puts back
     TColor shownColor_ = kFailedColor;                // what ShowColor showed last
+    QRect cover_;                                     // what the window covers picking
+    std::vector<std::unique_ptr<picking::SurfaceWindow>> surfaces_;  // the other monitors
 };
 
 // The one main window, from its construction until the program ends.

@@ -1,7 +1,8 @@
 // Picking mode and the magnifier: the handlers, and the window's own surface that shows
-// the screen frozen at the start of picking. The session does the work; this file feeds it
-// the window's geometry and events.
+// the desktop frozen at the start of picking, with one more window over each other monitor.
+// The session does the work; this file feeds it the windows' geometry and events.
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -16,7 +17,77 @@
 namespace huesnap {
 
 picking::WindowGeometry TMainForm::pickingGeometry() const {
-    return {mapToGlobal(QPoint(0, 0)), size(), OwnForm->geometry()};
+    return {mapToGlobal(QPoint(0, 0)), size(), OwnForm->geometry(), screenSized()};
+}
+
+bool TMainForm::screenSized() const {
+    return WindowState() == TWindowState::wsMaximized && isVisible() && !isMinimized();
+}
+
+QRect TMainForm::pickingCover() const {
+    QScreen* own = screen();
+    if (own == nullptr) return geometry();
+    const QRect place = geometry();
+    QRect cover = own->geometry();
+    // Every screen the place touches, and then every screen the rectangle so far touches.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (QScreen* s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            if (cover.contains(g) || !(g.intersects(place) || g.intersects(cover))) continue;
+            // One window cannot stand at two scales: the window's own screen alone then.
+            if (s->devicePixelRatio() != own->devicePixelRatio()) return own->geometry();
+            cover |= g;
+            grown = true;
+        }
+    }
+    return cover;
+}
+
+void TMainForm::openSurfaces() {
+    closeSurfaces();
+    picking::SurfaceWindow::Input input{
+        [this](QPoint global, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
+            surfaceMoved(global, held, modifiers);
+        },
+        [this](Qt::MouseButton button) { picking_.pressed(button); },
+        [this](Qt::MouseButton button, QPoint global) { surfaceReleased(button, global); }};
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (cover_.contains(s->geometry())) continue;
+        surfaces_.push_back(std::make_unique<picking::SurfaceWindow>(
+            picking_, s->geometry(), platform::deviceRect(*s), input));
+        surfaces_.back()->setWindowTitle(windowTitle() + QStringLiteral(" picking"));
+    }
+}
+
+void TMainForm::closeSurfaces() {
+    // Nothing may read their pixels once they are gone.
+    if (!surfaces_.empty()) picking_.ownPixels();
+    // Later: a monitor's going may be what ends picking, while the toolkit still moves the
+    // windows that stood on it.
+    for (auto& surface : surfaces_) {
+        surface->hide();
+        surface.release()->deleteLater();
+    }
+    surfaces_.clear();
+}
+
+void TMainForm::surfaceMoved(QPoint global, Qt::MouseButtons held,
+                             Qt::KeyboardModifiers modifiers) {
+    const QPoint p = global - mapToGlobal(QPoint(0, 0));
+    if (!picking_.takesMove(p, held, pickingGeometry())) return;
+    picking_.moveArrived(p, modifiers);
+}
+
+void TMainForm::surfaceReleased(Qt::MouseButton button, QPoint global) {
+    const QPoint p = global - mapToGlobal(QPoint(0, 0));
+    if (picking_.releaseClicks(button, {p, picking_.exactPointer()}, pickingGeometry())) {
+        FormClick(this);
+    }
+}
+
+void TMainForm::screensChanged() {
+    if (picking_.starting() || picking_.active()) cancelPicking();
 }
 
 void TMainForm::bStartClick(QObject*) {
@@ -33,12 +104,12 @@ void TMainForm::copyText(const QString& text) { services_.clipboard->setText(tex
 
 void TMainForm::beginPicking() {
     shownBeforePicking_ = shownReadout();
-    QScreen* target = screen();
-    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    // Inside the maximised window the panel stands where the window stood on that screen,
-    // also on a screen whose corner is not the desktop's origin.
-    OwnForm->move(OwnForm->x(), Top() - screenOrigin.y());
-    OwnForm->move(Left() - screenOrigin.x(), OwnForm->y());
+    cover_ = pickingCover();
+    // Inside the maximised window the panel stands where the window stood, also on a screen
+    // whose corner is not the desktop's origin.
+    OwnForm->move(OwnForm->x(), Top() - cover_.y());
+    OwnForm->move(Left() - cover_.x(), OwnForm->y());
+    openSurfaces();
     SetWindowState(TWindowState::wsMaximized);
     bStart->OnClick = nullptr;
     Action1->setShortcut(QKeySequence());
@@ -66,6 +137,7 @@ void TMainForm::endPicking() {
     // any more, so it goes first (the window's pixels it may read go with the window's size),
     // and the pointer is let go.
     picking_.end();
+    closeSurfaces();
     SetWindowState(TWindowState::wsNormal);
     OwnForm->move(OwnForm->x(), 0);
     OwnForm->move(0, OwnForm->y());
@@ -89,9 +161,16 @@ void TMainForm::cancelPicking() {
 }
 
 void TMainForm::holdPointerWhilePicking() {
-    const bool screenSized =
-        WindowState() == TWindowState::wsMaximized && isVisible() && !isMinimized();
-    if (picking_.active() && screenSized) {
+    const bool shown = picking_.active() && screenSized();
+    for (const auto& surface : surfaces_) {
+        if (shown) {
+            surface->show();
+        } else if (surface->isVisible()) {
+            picking_.ownPixels();  // a hidden window may let its pixels go
+            surface->hide();
+        }
+    }
+    if (shown) {
         picking_.holdPointer(windowHandle());
     } else {
         picking_.releasePointer();
@@ -131,8 +210,7 @@ void TMainForm::showReadout(const ShownReadout& shown) {
 
 void TMainForm::ShowZoom(int x, int y) {
     const int c = magnifier::radius(FZoom);
-    magnifier::magnify(picking_.image(), picking_.pixelUnder({x, y}, pickingGeometry()), c,
-                       imgZoom->canvas());
+    picking_.magnify(picking_.pixelUnder({x, y}, pickingGeometry()), c, imgZoom->canvas());
     imgZoom->changed();
 }
 
@@ -162,42 +240,39 @@ void TMainForm::paintEvent(QPaintEvent* e) {
     checkBorrowedPixels();
     if (!picking_.hasSurface()) return;  // no background of its own, ever
     QPainter p(this);
-    const QImage* own = windowPixels();
-    if (picking_.borrowsWindowPixels()) {
+    const QImage* own = picking::windowPixels(*this);
+    const bool intoOwn = own != nullptr && p.paintEngine()->paintDevice() == own;
+    if (picking_.surface().borrowedFrom(this)) {
         // Painted into the window itself, the pixels are already there.
-        if (own != nullptr && p.paintEngine()->paintDevice() == own) return;
+        if (intoOwn) return;
         picking_.paint(p, e->rect(), pickingGeometry());
         return;
     }
     picking_.paint(p, e->rect(), pickingGeometry());
-    const bool whole =
-        e->rect() == rect() && own != nullptr && p.paintEngine()->paintDevice() == own;
-    if (whole) QTimer::singleShot(0, this, &TMainForm::borrowPaintedSurface);
-}
-
-const QImage* TMainForm::windowPixels() const {
-    QBackingStore* store = backingStore();
-    QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-    return device != nullptr && device->devType() == QInternal::Image
-               ? static_cast<const QImage*>(device)
-               : nullptr;
+    if (e->rect() == rect() && intoOwn) {
+        QTimer::singleShot(0, this, &TMainForm::borrowPaintedSurface);
+    }
 }
 
 void TMainForm::checkBorrowedPixels() {
     if (!picking_.borrowsWindowPixels()) return;
-    const QImage* own = windowPixels();
-    const bool same = own != nullptr && own->constBits() == picking_.image().constBits() &&
-                      own->size() == picking_.image().size();
+    const picking::FrozenSurface& surface = picking_.surface();
+    bool same = surface.stillLent(this, picking::windowPixels(*this));
+    for (const auto& s : surfaces_) {
+        same = same && surface.stillLent(s.get(), picking::windowPixels(*s));
+    }
     if (!same) picking_.startFailed();
 }
 
 void TMainForm::borrowPaintedSurface() {
-    QScreen* s = screen();
-    const bool coversScreen = WindowState() == TWindowState::wsMaximized && isVisible() &&
-                              !isMinimized() && s != nullptr && geometry() == s->geometry();
-    const QImage* own = windowPixels();
-    if (!coversScreen || own == nullptr || !picking_.active()) return;
-    picking_.borrowWindowPixels(*own);
+    const QImage* own = picking::windowPixels(*this);
+    if (!screenSized() || geometry() != cover_ || own == nullptr || !picking_.active()) return;
+    if (picking_.surface().borrowedFrom(this)) return;
+    // Only where the window's pixels are the covered monitors', one for one.
+    const QRect device(picking_.surface().pixelOfLogical(cover_.topLeft()), own->size());
+    const QPoint corner = picking_.surface().pixelOfLogical(cover_.bottomRight() + QPoint(1, 1));
+    if (device.bottomRight() + QPoint(1, 1) != corner) return;
+    picking_.borrowWindowPixels(device, *own, this);
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* e) {

@@ -30,22 +30,28 @@ PickingSession::~PickingSession() { cancelGrab(); }
 void PickingSession::start(std::function<void()> started) {
     if (starting_) return;
     starting_ = true;
-    grab([this, started = std::move(started)](platform::ScreenImage shot, QPoint screenOrigin,
-                                              qreal dpr) {
+    grab([this, started = std::move(started)](platform::ScreenImage shot,
+                                              std::vector<Monitor> monitors) {
         starting_ = false;
         if (shot.image.isNull()) {
             startFailed();
         } else {
-            startWith(std::move(shot), screenOrigin, dpr);
+            startWith(std::move(shot), std::move(monitors));
         }
         if (started) started();
     });
 }
 
 void PickingSession::startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
-    // The old image goes first, so that two screens are never held at once.
+    // The old image goes first, so that two pictures are never held at once.
     surface_.clear();
     surface_.freeze(std::move(shot), screenOrigin, dpr);
+    setActive(true);
+}
+
+void PickingSession::startWith(platform::ScreenImage shot, std::vector<Monitor> monitors) {
+    surface_.clear();
+    surface_.freeze(std::move(shot), std::move(monitors));
     setActive(true);
 }
 
@@ -120,16 +126,18 @@ void PickingSession::releasePointer() {
 
 void PickingSession::grab(Grabbed done) {
     QScreen* target = screenOfWindow_ ? screenOfWindow_() : nullptr;
-    // The screen as it is asked for: it may change before the picture comes.
-    const QPoint screenOrigin = target != nullptr ? target->geometry().topLeft() : QPoint();
-    const qreal dpr = target != nullptr ? target->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    // The monitors as they are asked for: they may change before the picture comes.
+    std::vector<Monitor> monitors;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        monitors.push_back({s->geometry(), platform::deviceRect(*s), s->devicePixelRatio()});
+    }
     frames_.setRate(platform::refreshRate(target));
     QPointer<PickingSession> alive(this);
     const quint64 generation = generation_;
-    grabber_.grabAsync(target, [alive, generation, screenOrigin, dpr,
-                                done = std::move(done)](platform::ScreenImage shot) {
+    grabber_.grabDesktopAsync([alive, generation, monitors = std::move(monitors),
+                               done = std::move(done)](platform::ScreenImage shot) mutable {
         if (!alive || alive->generation_ != generation) return;
-        done(std::move(shot), screenOrigin, dpr);
+        done(std::move(shot), std::move(monitors));
     });
 }
 
@@ -137,13 +145,13 @@ void PickingSession::grab(Grabbed done) {
 void PickingSession::regrab() {
     if (regrabPending_) return;
     regrabPending_ = true;
-    grab([this](platform::ScreenImage shot, QPoint screenOrigin, qreal dpr) {
+    grab([this](platform::ScreenImage shot, std::vector<Monitor> monitors) {
         regrabPending_ = false;
         if (shot.image.isNull() && hasSurface()) {
             qCInfo(lcPicking) << "a fresh grab failed: the last picture stays";
         }
         if (shot.image.isNull() || !hasSurface()) return;
-        startWith(std::move(shot), screenOrigin, dpr);
+        startWith(std::move(shot), std::move(monitors));
         emit surfaceChanged();
     });
 }
@@ -165,7 +173,7 @@ void PickingSession::setMinimised(bool minimised) {
 
 std::optional<QPoint> PickingSession::exactPointer() const {
     // At ratio 1 Qt's positions are exact; the query costs a round trip to the server.
-    if (!hasSurface() || surface_.devicePixelRatio() == 1.0 || pointer_ == nullptr) {
+    if (!hasSurface() || !surface_.scaled() || pointer_ == nullptr) {
         return std::nullopt;
     }
     return pointer_->devicePosition();
@@ -181,7 +189,8 @@ bool PickingSession::takesMove(QPoint client, Qt::MouseButtons held,
     if (!active_) return false;
     const bool heldByAnother = held != Qt::NoButton && !pressed_;
     if (!heldByAnother) return true;
-    return QRect(QPoint(), window.size).contains(client) && !window.panel.contains(client);
+    if (window.panel.contains(client)) return false;
+    return window.everyMonitor || QRect(QPoint(), window.size).contains(client);
 }
 
 void PickingSession::moveArrived(QPoint client, Qt::KeyboardModifiers modifiers) {
@@ -220,7 +229,7 @@ QPoint PickingSession::pixelUnder(QPoint client, const WindowGeometry& window) c
     const QPoint global = window.origin + client;
     if (move_ && move_->client == client && move_->device &&
         surface_.agrees(*move_->device, global)) {
-        return surface_.pixelOfDevice(*move_->device);
+        return *move_->device;
     }
     return surface_.pixelOfLogical(global);
 }
@@ -228,6 +237,7 @@ QPoint PickingSession::pixelUnder(QPoint client, const WindowGeometry& window) c
 bool PickingSession::insideClientArea(QPoint client, QPoint pixel,
                                       const WindowGeometry& window) const {
     if (!hasSurface()) return QRect(QPoint(), window.size).contains(client);
+    if (window.everyMonitor) return surface_.onMonitor(pixel);
     const QPoint corner(window.size.width(), window.size.height());
     const QRect area(surface_.pixelOfLogical(window.origin),
                      surface_.pixelOfLogical(window.origin + corner) - QPoint(1, 1));

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "color/TColor.h"
 #include "picking/FramePacer.h"
@@ -26,6 +27,8 @@ struct WindowGeometry {
     QPoint origin;  // the desktop position of the window's client point (0, 0)
     QSize size;     // the client area's size
     QRect panel;    // the panel, in client coordinates
+    // With the surface windows of the other monitors, every monitor is picking surface.
+    bool everyMonitor = false;
 };
 
 // A pointer position as one event reports it: `client` as the toolkit rounds it, in the
@@ -35,10 +38,10 @@ struct PointerAt {
     std::optional<QPoint> device;
 };
 
-// One picking session: the screen frozen when picking began, shown on the window's own
-// surface and read by pixel reads and the magnifier; the re-grab while the window is
-// minimised; the left press that holds the mouse; and the hit tests, judged in device
-// pixels of the frozen image.
+// One picking session: every monitor frozen when picking began, shown on the surfaces of the
+// window and of one window per other monitor, and read by pixel reads and the magnifier; the
+// re-grab while the window is minimised; the left press that holds the mouse; and the hit tests,
+// judged in device pixels of the frozen image.
 //
 // The session starts from an image (`startWith`) or from a failed grab (`startFailed`);
 // `start` grabs and calls one of them when the grab answers, at once or later (the picture
@@ -56,13 +59,15 @@ public:
     ~PickingSession() override;
 
     // --- Start and end ------------------------------------------------------------------
-    // Grabs the window's screen for the picking surface; `started` runs once the surface is
-    // ready (or failed). While a start waits for its picture, another start does nothing.
+    // Grabs the desktop for the picking surface; `started` runs once the surface is ready (or
+    // failed). While a start waits for its picture, another start does nothing.
     void start(std::function<void()> started = {});
     bool starting() const { return starting_; }
     // The picking surface is `shot` of the screen whose top-left desktop corner is
     // `screenOrigin`, at device pixel ratio `dpr`.
     void startWith(platform::ScreenImage shot, QPoint screenOrigin, qreal dpr);
+    // The picking surface is `shot` of the desktop, with these monitors.
+    void startWith(platform::ScreenImage shot, std::vector<Monitor> monitors);
     // No image: nothing shows on the surface and every read fails.
     void startFailed();
     // Picking is over: nothing shows the frozen screen any more, no move waits, the pointer
@@ -75,9 +80,12 @@ public:
     const FrozenSurface& surface() const { return surface_; }
     const QImage& image() const { return surface_.image(); }
 
-    // The screen-sized window has painted the surface and keeps it in `windowPixels`: those
-    // are read from now on, and the session's own copy goes (see FrozenSurface::borrow).
-    bool borrowWindowPixels(const QImage& windowPixels) { return surface_.borrow(windowPixels); }
+    // A window covering the device rectangle `device` has painted the surface and keeps it in
+    // `windowPixels`: those are read there from now on, and the session's own copy goes once
+    // windows hold every monitor (see FrozenSurface::borrow).
+    bool borrowWindowPixels(QRect device, const QImage& windowPixels, const void* window) {
+        return surface_.borrow(device, windowPixels, window);
+    }
     bool borrowsWindowPixels() const { return surface_.borrowed(); }
     // Before the window's pixels go (its size changes): the surface takes a copy of its own.
     void ownPixels() { surface_.ownPixels(); }
@@ -86,7 +94,7 @@ public:
     // surface from now on keeps `picture` (the panel) at the desktop position `topLeft`.
     void keepPicture(QImage picture, QPoint topLeft);
 
-    // Minimised while picking, the screen is grabbed again now and then, so that the window
+    // Minimised while picking, the desktop is grabbed again now and then, so that the window
     // restored shows the screen of that moment; `surfaceChanged` follows each new image.
     // Where each grab is a screenshot the desktop may flash or sound, only once, soon after
     // the window has left the screen.
@@ -140,9 +148,9 @@ public:
     // The frozen image's pixel under `client`: the exact device pixel of the move being
     // handled where it fits `client`, else Qt's rounded one.
     QPoint pixelUnder(QPoint client, const WindowGeometry& window) const;
-    // Whether image pixel `pixel` lies inside the client area. Judged in device pixels: on a
-    // scaled screen the last device pixel of a row may be reported as the logical position
-    // just past the edge.
+    // Whether device pixel `pixel` lies inside the client area, or on any monitor while every
+    // monitor is surface. Judged in device pixels: on a scaled screen the last device pixel of
+    // a row may be reported as the logical position just past the edge.
     bool insideClientArea(QPoint client, QPoint pixel, const WindowGeometry& window) const;
     // The colour under `client`; kFailedColor over the panel, beyond the client area and
     // without a surface.
@@ -150,6 +158,12 @@ public:
 
     // Paints the surface under `exposed` (client coordinates) pixel for pixel.
     void paint(QPainter& painter, const QRect& exposed, const WindowGeometry& window) const;
+    // The same for a window of ratio `dpr` whose corner is at the desktop position `origin`.
+    void paint(QPainter& painter, const QRect& exposed, QPoint origin, qreal dpr) const {
+        surface_.paint(painter, exposed, origin, dpr);
+    }
+    // The magnifier's picture around `centre` (a device pixel), radius `c`.
+    void magnify(QPoint centre, int c, QImage& dest) const { surface_.magnify(centre, c, dest); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -159,9 +173,9 @@ signals:
     void surfaceChanged();
 
 private:
-    // Grabs the window's screen; `done` gets the picture for the surface (a null image when
+    // Grabs the desktop; `done` gets the picture for the surface (a null image when
     // the grab failed), unless the session ended or the window closed meanwhile.
-    using Grabbed = std::function<void(platform::ScreenImage, QPoint screenOrigin, qreal dpr)>;
+    using Grabbed = std::function<void(platform::ScreenImage, std::vector<Monitor>)>;
     void grab(Grabbed done);
     void regrab();
     // The frame's work: the latest move that arrived.

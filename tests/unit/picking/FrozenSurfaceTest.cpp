@@ -39,19 +39,19 @@ TEST(FrozenSurface, KeepsTheShotAsRgb32AndReadsItsPixels) {
     EXPECT_TRUE(surface.isNull());
 }
 
-TEST(FrozenSurface, MapsDesktopPositionsToImagePixels) {
+TEST(FrozenSurface, MapsLogicalDesktopPositionsToDevicePixels) {
     struct Case {
         const char* name;
         qreal dpr;
         QPoint screenOrigin;  // logical, which Qt keeps equal to the device origin
         QPoint global;        // logical desktop position
-        QPoint pixel;         // the image pixel expected for it
+        QPoint pixel;         // the device pixel of the desktop expected for it
     };
     const Case cases[] = {
         {"ratio 1", 1.0, {0, 0}, {300, 200}, {300, 200}},
-        {"ratio 1, second screen", 1.0, {1920, 100}, {2000, 150}, {80, 50}},
+        {"ratio 1, second screen", 1.0, {1920, 100}, {2000, 150}, {2000, 150}},
         {"ratio 2", 2.0, {0, 0}, {151, 101}, {302, 202}},
-        {"ratio 2, second screen", 2.0, {1920, 0}, {1930, 5}, {20, 10}},
+        {"ratio 2, second screen", 2.0, {1920, 0}, {1930, 5}, {1940, 10}},
         {"ratio 1.5 rounds", 1.5, {0, 0}, {201, 133}, {302, 200}},
     };
     for (const Case& k : cases) {
@@ -86,7 +86,6 @@ TEST(FrozenSurface, ExactDevicePositionsAgreeOnlyWithTheirOwnLogicalPixel) {
         FrozenSurface surface;
         surface.freeze(shot({400, 300}, k.origin), k.origin, k.dpr);
         EXPECT_EQ(surface.agrees(k.device, k.global), k.agrees);
-        EXPECT_EQ(surface.pixelOfDevice(k.device), k.device - k.origin);
     }
 }
 

@@ -28,7 +28,9 @@ platform::ScreenImage shot(QSize deviceSize, QPoint deviceOrigin = {}) {
     QImage image(deviceSize, QImage::Format_RGB32);
     for (int y = 0; y < deviceSize.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < deviceSize.width(); ++x) line[x] = uniqueColor(x, y);
+        for (int x = 0; x < deviceSize.width(); ++x) {
+            line[x] = uniqueColor(deviceOrigin.x() + x, deviceOrigin.y() + y);
+        }
     }
     return {image, deviceOrigin};
 }
@@ -75,8 +77,8 @@ TEST_F(Session, PixelUnderAPointerEvent) {
         {"ratio 2, pointer moved on", {2.0, {0, 0}}, {151, 101}, QPoint(900, 700), {302, 202}},
         {"ratio 2, one logical pixel on", {2.0, {0, 0}}, {151, 101}, QPoint(304, 202), {302, 202}},
         {"ratio 1.5", {1.5, {0, 0}}, {201, 134}, QPoint(301, 201), {301, 201}},
-        {"second screen", {1.0, {1920, 0}}, {80, 50}, std::nullopt, {80, 50}},
-        {"second screen, ratio 2", {2.0, {1920, 0}}, {10, 5}, QPoint(1941, 11), {21, 11}},
+        {"second screen", {1.0, {1920, 0}}, {80, 50}, std::nullopt, {2000, 50}},
+        {"second screen, ratio 2", {2.0, {1920, 0}}, {10, 5}, QPoint(1941, 11), {1941, 11}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -88,7 +90,7 @@ TEST_F(Session, PixelUnderAPointerEvent) {
         session.moveHandled();
         // Once the move is handled its device position is no longer used.
         EXPECT_EQ(session.pixelUnder(k.client, window),
-                  (window.origin + k.client - k.screen.origin) * k.screen.dpr);
+                  k.screen.origin + (window.origin + k.client - k.screen.origin) * k.screen.dpr);
     }
 }
 
