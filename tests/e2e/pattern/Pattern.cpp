@@ -2,7 +2,8 @@
 // tells exactly which screen pixel was read:
 //   red = x mod 256, green = y mod 256, blue = x / 256 + 8 * (y / 256).
 // A line on standard input flips every channel (255 - value), to show whether the
-// pattern still reaches the screen. Painted in device pixels whatever the scaling.
+// pattern still reaches the screen. Painted in device pixels whatever the scaling. With
+// --every-screen one window covers each monitor, x and y counted on the whole desktop.
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,14 +13,17 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
-QImage makePattern(const QSize& size, bool flipped) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+QImage makePattern(const QRect& rect, bool flipped) {
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y - rect.top())) - rect.left();
+        for (int x = rect.left(); x <= rect.right(); ++x) {
             int r = x & 0xFF;
             int g = y & 0xFF;
             int b = (x >> 8) + 8 * (y >> 8);
@@ -36,16 +40,16 @@ QImage makePattern(const QSize& size, bool flipped) {
 
 class PatternWindow : public QWidget {
 public:
-    PatternWindow()
+    explicit PatternWindow(QRect place)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
         setWindowTitle("huesnap-pattern");
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(QApplication::primaryScreen()->geometry());
-        image_ = makePattern(size(), false);
+        setGeometry(place);
+        image_ = makePattern(place, false);
     }
     void flip() {
         flipped_ = !flipped_;
-        image_ = makePattern(size(), flipped_);
+        image_ = makePattern(geometry(), flipped_);
         update();
     }
 
@@ -71,17 +75,25 @@ int main(int argc, char** argv) {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    PatternWindow window;
+    std::vector<std::unique_ptr<PatternWindow>> windows;
+    if (argc > 1 && std::strcmp(argv[1], "--every-screen") == 0) {
+        for (QScreen* s : QApplication::screens()) {
+            windows.push_back(std::make_unique<PatternWindow>(s->geometry()));
+        }
+    } else {
+        windows.push_back(
+            std::make_unique<PatternWindow>(QApplication::primaryScreen()->geometry()));
+    }
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &window, [&] {
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char buffer[256];
         const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
         if (n <= 0) {
             input.setEnabled(false);  // end of input: keep showing what is shown
             return;
         }
-        window.flip();
+        for (auto& window : windows) window->flip();
     });
-    window.show();
+    for (auto& window : windows) window->show();
     return app.exec();
 }

@@ -21,7 +21,7 @@ start_pattern() {
   PATTERN_IN="$HUESNAP_X_DIR/pattern.in"
   PATTERN_LOG="$HUESNAP_X_DIR/pattern.log"
   mkfifo "$PATTERN_IN"
-  "$HUESNAP_PATTERN" <"$PATTERN_IN" >"$PATTERN_LOG" 2>&1 &
+  "$HUESNAP_PATTERN" ${PATTERN_ARGS:-} <"$PATTERN_IN" >"$PATTERN_LOG" 2>&1 &
   E2E_PIDS+=("$!")
   exec {PATTERN_FD}>"$PATTERN_IN"
   wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" ||
