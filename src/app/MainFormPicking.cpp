@@ -51,7 +51,8 @@ void TMainForm::openSurfaces() {
             surfaceMoved(global, held, modifiers);
         },
         [this](Qt::MouseButton button) { picking_.pressed(button); },
-        [this](Qt::MouseButton button, QPoint global) { surfaceReleased(button, global); }};
+        [this](Qt::MouseButton button, QPoint global) { surfaceReleased(button, global); },
+        [this] { activateWindow(); }};
     for (QScreen* s : QGuiApplication::screens()) {
         if (cover_.contains(s->geometry())) continue;
         surfaces_.push_back(std::make_unique<picking::SurfaceWindow>(

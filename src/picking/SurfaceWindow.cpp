@@ -41,6 +41,13 @@ SurfaceWindow::SurfaceWindow(PickingSession& session, QRect logical, QRect devic
 
 bool SurfaceWindow::coversMonitor() const { return isVisible() && geometry() == logical_; }
 
+bool SurfaceWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && input_.activated) {
+        QTimer::singleShot(0, this, [this] { input_.activated(); });
+    }
+    return QWidget::event(e);
+}
+
 void SurfaceWindow::paintEvent(QPaintEvent* e) {
     if (!session_.hasSurface()) return;
     QPainter p(this);

@@ -21,6 +21,8 @@ public:
         std::function<void(QPoint global, Qt::MouseButtons, Qt::KeyboardModifiers)> moved;
         std::function<void(Qt::MouseButton)> pressed;
         std::function<void(Qt::MouseButton, QPoint global)> released;
+        // A platform made it the active window after all: the main window takes that back.
+        std::function<void()> activated;
     };
     // `logical` and `device`: the monitor's rectangle in logical and in device pixels.
     SurfaceWindow(PickingSession& session, QRect logical, QRect device, Input input);
@@ -30,6 +32,7 @@ public:
     bool coversMonitor() const;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
