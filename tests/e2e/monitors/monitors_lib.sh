@@ -11,7 +11,7 @@ mm() { echo $(($1 * 254 / 960)); }
 set_monitor() {
   local name=$1 geo=$2 output=${3:-none} w h x y
   IFS='x+' read -r w h x y <<<"$geo"
-  xrandr --setmonitor "$name" "$w/$(mm "$w")x$h/$(mm "$h")+$x+$y" "$output"
+  xrandr --setmonitor "$name" "$w/$(mm "$w")x$h/$(mm "$h")+$x+$y" "$output" >/dev/null
 }
 
 monitor_count_is() { [[ $(xrandr --listmonitors | awk '/^Monitors:/{print $2}') == "$1" ]]; }
