@@ -88,6 +88,10 @@ ScreenImage X11ShmScreenGrabber::grab(QScreen* screen) {
 ScreenImage X11ShmScreenGrabber::grabDesktop() {
     ScreenImage out;
     if (sharedUsable_ && grabShared(nullptr, out)) return out;
+    if (sharedUsable_) {
+        qCInfo(lcPlatform) << "no shared-memory grab of the desktop here: Qt's grab of each "
+                              "screen from now on";
+    }
     sharedUsable_ = false;
     return ScreenGrabber::grabDesktop();
 }
