@@ -80,6 +80,10 @@ TEST(ButtonPopUpMenu, OnlyThePointersOwnCrossingsAreReported) {
         menu.addAction("One");
         b.setPopUpMenu(&menu);
         QCursor::setPos(b.mapToGlobal(kIn));
+        // The platform answers setPos with a move of its own, queued: delivered now, before
+        // the log starts. Left queued, it reaches the button whenever the menu's loop first
+        // handles window-system input, which on a busy machine can be after the menu closed.
+        QCoreApplication::processEvents();
         QEnterEvent enter{QPointF(kIn), QPointF(kIn), QPointF(b.mapToGlobal(kIn))};
         QCoreApplication::sendEvent(&b, &enter);
         EventLog log(b);
