@@ -36,8 +36,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t kF5Keysym = 0xFFC2;
 constexpr auto kEventTimeout = std::chrono::seconds(10);
-// After a run the program frees the frozen screen and goes idle before the next F5.
-constexpr auto kSettle = std::chrono::milliseconds(300);
+// The window shows its surface a while before the click, and after the click a user looks
+// at the colour for a while before the next F5.
+constexpr auto kShown = std::chrono::milliseconds(300);
+constexpr auto kBetweenPicks = std::chrono::milliseconds(1000);
 
 struct Free {
     void operator()(void* p) const { std::free(p); }
@@ -226,7 +228,7 @@ int main(int argc, char** argv) {
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, clickX, clickY, 0);
     xcb_flush(c);
     const xcb_keycode_t f5 = keycodeOf(c, kF5Keysym);
-    std::this_thread::sleep_for(kSettle);
+    std::this_thread::sleep_for(kBetweenPicks);
 
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -237,12 +239,12 @@ int main(int argc, char** argv) {
         if (!waitForSize(c, *window, screenW, screenH))
             fail("F5 did not make the window cover the screen");
         times.push_back(millis(Clock::now() - start));
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(kShown);
         clickAt(c, screen->root, clickX, clickY);
         if (!waitForSize(c, *window, normal->width, normal->height)) {
             fail("a click did not end picking");
         }
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(kBetweenPicks);
     }
     const std::optional<double> floor = floorMillis(c, *screen, runs);
     char floorText[32] = "n/a";
