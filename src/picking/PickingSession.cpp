@@ -11,7 +11,10 @@ namespace huesnap::picking {
 
 namespace {
 constexpr int kRegrabMs = 250;  // the first grab also waits, for the window to leave the screen
-}
+// After picking ends the window shrinks and repaints first; the server's work for the next
+// grab waits behind that.
+constexpr int kPrepareMs = 100;
+}  // namespace
 
 PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::PointerLocator* pointer,
                                ScreenOfWindow screenOfWindow, QObject* parent)
@@ -21,6 +24,30 @@ PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::Point
       screenOfWindow_(std::move(screenOfWindow)) {
     regrab_.setInterval(kRegrabMs);
     connect(&regrab_, &QTimer::timeout, this, &PickingSession::regrab);
+    prepare_.setSingleShot(true);
+    prepare_.setInterval(kPrepareMs);
+    connect(&prepare_, &QTimer::timeout, this, [this] {
+        if (!active_ && !starting_) grabber_.prepare();
+    });
+    if (qGuiApp != nullptr) {
+        inFront_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                &PickingSession::applicationStateChanged);
+    }
+}
+
+void PickingSession::applicationStateChanged(Qt::ApplicationState state) {
+    inFront_ = state == Qt::ApplicationActive;
+    if (inFront_) {
+        if (!active_ && !starting_) prepareSoon();
+        return;
+    }
+    prepare_.stop();
+    grabber_.unprepare();
+}
+
+void PickingSession::prepareSoon() {
+    if (inFront_) prepare_.start();
 }
 
 PickingSession::~PickingSession() { cancelGrab(); }
@@ -30,6 +57,7 @@ PickingSession::~PickingSession() { cancelGrab(); }
 void PickingSession::start(std::function<void()> started) {
     if (starting_) return;
     starting_ = true;
+    prepare_.stop();
     grab([this, started = std::move(started)](platform::ScreenImage shot,
                                               std::vector<Monitor> monitors) {
         starting_ = false;
@@ -103,6 +131,7 @@ void PickingSession::end() {
     frames_.cancel();
     waiting_.reset();
     releasePointer();
+    prepareSoon();
 }
 
 // The grabber may be waiting on another process (the desktop's screenshot dialog or question):

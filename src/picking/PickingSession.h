@@ -73,6 +73,10 @@ public:
     // Picking is over: nothing shows the frozen screen any more, no move waits, the pointer
     // is let go. A grab still waiting for its picture is given up.
     void end();
+    // While the program is in front and not picking, the grabber is asked to make the next
+    // grab quick (see ScreenGrabber::prepare), shortly after it came to the front or picking
+    // ended; in the background it gives that back.
+    bool preparing() const { return prepare_.isActive(); }
 
     // From a start to its end, with or without an image.
     bool active() const { return active_; }
@@ -182,6 +186,8 @@ private:
     void handleMove();
     void setActive(bool active);
     void cancelGrab();
+    void applicationStateChanged(Qt::ApplicationState state);
+    void prepareSoon();
 
     platform::ScreenGrabber& grabber_;
     platform::PointerLocator* pointer_;
@@ -191,6 +197,8 @@ private:
     bool active_ = false;            // between a start and its end
     bool pressed_ = false;           // a left press on the surface, awaiting its release
     QTimer regrab_;
+    QTimer prepare_;
+    bool inFront_ = false;        // one of the program's windows is the active one
     bool starting_ = false;       // a start waits for its picture
     bool regrabPending_ = false;  // a re-grab waits for its picture
     quint64 generation_ = 0;      // counts ends: pictures asked for before one are dropped

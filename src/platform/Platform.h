@@ -47,6 +47,11 @@ public:
     // Whether grabbing again and again goes unnoticed. Not so where each grab is a screenshot
     // taken by the desktop, which may flash the screen or play a sound.
     virtual bool quietToRepeat() const { return true; }
+    // A grab is likely soon: make ready, without blocking, what makes it quick (memory the
+    // picture goes into, which is slow to come by the first time). `unprepare` gives that
+    // back. Grabbers that need nothing ahead do nothing.
+    virtual void prepare() {}
+    virtual void unprepare() {}
 };
 
 // The pointer's exact position in device pixels of the virtual desktop. Qt's own event

@@ -19,6 +19,7 @@ public:
     int grabs = 0;
     bool deferred = false;
     bool quiet = true;
+    bool prepared = false;  // as the X11 grab's segment: made ahead, used up by the next grab
     std::vector<platform::GrabDone> waiting;
     // Times the session gave up its waiting grab. The grab stays answerable, so that a test
     // shows a picture that comes all the same is dropped.
@@ -26,14 +27,18 @@ public:
 
     platform::ScreenImage grab(QScreen*) override {
         ++grabs;
+        prepared = false;
         return next;
     }
+    void prepare() override { prepared = true; }
+    void unprepare() override { prepared = false; }
     void grabAsync(QScreen* screen, platform::GrabDone done) override {
         if (!deferred) {
             done(grab(screen));
             return;
         }
         ++grabs;
+        prepared = false;
         waiting.push_back(std::move(done));
     }
     platform::ScreenImage grabDesktop() override { return grab(nullptr); }

@@ -1,14 +1,10 @@
 #include "platform/x11/X11ShmScreenGrabber.h"
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <xcb/shm.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include "platform/Logging.h"
 #include "platform/x11/X11Connection.h"
@@ -38,38 +34,20 @@ bool rootIsRgb32(xcb_connection_t* c, const xcb_screen_t& root) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
-// A shared-memory segment attached on the server; marked for removal at once, so that it
-// goes away with its last mapping even if we crash.
-struct Segment {
-    std::uint32_t id = 0;  // the server's id, 0 for none
-    void* memory = nullptr;
-};
-
-Segment attachSegment(xcb_connection_t* c, std::size_t bytes) {
-    const int shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (shmId < 0) return {};
-    void* memory = shmat(shmId, nullptr, 0);
-    if (memory == reinterpret_cast<void*>(-1)) {
-        shmctl(shmId, IPC_RMID, nullptr);
-        return {};
-    }
-    const std::uint32_t id = xcb_generate_id(c);
-    xcb_generic_error_t* error =
-        xcb_request_check(c, xcb_shm_attach_checked(c, id, static_cast<uint32_t>(shmId), 0));
-    shmctl(shmId, IPC_RMID, nullptr);
-    if (error != nullptr) {  // the server never attached it (a remote server, say)
-        std::free(error);
-        shmdt(memory);
-        return {};
-    }
-    return {id, memory};
+// The root window, where the server can write it into shared memory as Format_RGB32.
+const xcb_screen_t* sharedRoot(xcb_connection_t* c) {
+    if (c == nullptr) return nullptr;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id);
+    if (ext == nullptr || !ext->present) return nullptr;
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return root != nullptr && rootIsRgb32(c, *root) ? root : nullptr;
 }
 
-void detachSegment(void* memory) { shmdt(memory); }
+std::size_t rootBytes(const xcb_screen_t& root) {
+    return static_cast<std::size_t>(root.width_in_pixels) * root.height_in_pixels * 4;
+}
+
+void deleteSegment(void* segment) { delete static_cast<X11ShmSegment*>(segment); }
 
 }  // namespace
 
@@ -82,6 +60,7 @@ ScreenImage X11ShmScreenGrabber::grab(QScreen* screen) {
                               "another pixel layout): Qt's grab from now on";
     }
     sharedUsable_ = false;
+    ready_.reset();
     return fallback_.grab(screen);
 }
 
@@ -93,26 +72,35 @@ ScreenImage X11ShmScreenGrabber::grabDesktop() {
                               "screen from now on";
     }
     sharedUsable_ = false;
+    ready_.reset();
     return ScreenGrabber::grabDesktop();
 }
 
-// The image is the segment itself: no copy is made, the server lets go of the segment as
-// soon as it has written it, and the memory goes when the last copy of the image does.
+void X11ShmScreenGrabber::prepare() {
+    if (!sharedUsable_ || ready_) return;
+    xcb_connection_t* c = x11Connection();
+    const xcb_screen_t* root = sharedRoot(c);
+    if (root == nullptr) return;
+    ready_ = X11ShmSegment::attach(c, rootBytes(*root));
+    if (ready_) ready_->fault(root->root, root->width_in_pixels, root->height_in_pixels);
+}
+
+// The image is the segment itself: no copy is made, and the segment goes when the last copy
+// of the image does.
 bool X11ShmScreenGrabber::grabShared(QScreen* screen, ScreenImage& out) {
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr) return false;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shm_id);
-    if (ext == nullptr || !ext->present) return false;
-    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (root == nullptr || !rootIsRgb32(c, *root)) return false;
+    const xcb_screen_t* root = sharedRoot(c);
+    if (root == nullptr) return false;
 
     const QRect rootRect(0, 0, root->width_in_pixels, root->height_in_pixels);
     const QRect device = screen != nullptr ? deviceRect(*screen).intersected(rootRect) : rootRect;
     if (device.isEmpty()) return false;
     const std::size_t line = static_cast<std::size_t>(device.width()) * 4;
     const std::size_t bytes = line * static_cast<std::size_t>(device.height());
-    const Segment segment = attachSegment(c, bytes);
-    if (segment.id == 0) return false;
+    // The prepared segment where it still fits (the screen may have grown since).
+    std::unique_ptr<X11ShmSegment> segment = std::move(ready_);
+    if (!segment || segment->size() < bytes) segment = X11ShmSegment::attach(c, bytes);
+    if (!segment) return false;
 
     xcb_generic_error_t* error = nullptr;
     const Reply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
@@ -120,18 +108,13 @@ bool X11ShmScreenGrabber::grabShared(QScreen* screen, ScreenImage& out) {
         xcb_shm_get_image(c, root->root, static_cast<int16_t>(device.x()),
                           static_cast<int16_t>(device.y()), static_cast<uint16_t>(device.width()),
                           static_cast<uint16_t>(device.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                          segment.id, 0),
+                          segment->id(), 0),
         &error));
     std::free(error);
-    xcb_shm_detach(c, segment.id);
-    xcb_flush(c);
-    if (!reply || reply->size < bytes) {
-        detachSegment(segment.memory);
-        return false;
-    }
-    out.image =
-        QImage(static_cast<uchar*>(segment.memory), device.width(), device.height(),
-               static_cast<qsizetype>(line), QImage::Format_RGB32, detachSegment, segment.memory);
+    if (!reply || reply->size < bytes) return false;
+    X11ShmSegment* kept = segment.release();
+    out.image = QImage(static_cast<uchar*>(kept->memory()), device.width(), device.height(),
+                       static_cast<qsizetype>(line), QImage::Format_RGB32, deleteSegment, kept);
     out.deviceOrigin = device.topLeft();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <optional>
 
 #include "FakeServices.h"
@@ -389,6 +390,45 @@ TEST_F(Session, RegrabsOneAtATimeWhenThePictureComesLater) {
     fakes.screen->answer();
     EXPECT_EQ(changed.count(), 1) << "after the end";
     EXPECT_FALSE(session.hasSurface());
+}
+
+// What makes the next grab quick is kept only while the program is in front and between
+// picks: while picking, the window's own pixels are the one copy of the screen.
+TEST_F(Session, KeepsTheNextGrabReadyOnlyInFrontAndBetweenPicks) {
+    QWindow front;
+    front.resize(64, 48);
+    front.show();
+    front.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->prepared; }, 5000)) << "in front";
+
+    fakes.screen->next = shot({64, 48});
+    session.start();
+    EXPECT_FALSE(fakes.screen->prepared) << "the grab used it";
+    QTest::qWait(300);
+    EXPECT_FALSE(fakes.screen->prepared) << "while picking";
+    session.end();
+    EXPECT_TRUE(session.preparing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->prepared; }, 5000)) << "after a pick";
+
+    // A pick that starts before the next one is ready: nothing is made ready while it lasts.
+    session.start();
+    session.end();
+    session.start();
+    QTest::qWait(300);
+    EXPECT_FALSE(fakes.screen->prepared) << "picking again at once";
+    session.end();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen->prepared; }, 5000));
+
+    // In the background it is given back, and not made again after a pick there.
+    // (The offscreen platform never leaves the active state by itself.)
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(fakes.screen->prepared) << "in the background";
+    session.start();
+    session.end();
+    QTest::qWait(300);
+    EXPECT_FALSE(fakes.screen->prepared) << "after a pick in the background";
 }
 
 int main(int argc, char** argv) {
