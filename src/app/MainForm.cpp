@@ -150,6 +150,7 @@ void TMainForm::SetWindowState(TWindowState state) {
         normalGeometry_ = geometry();
         cover_ = pickingCover();
         windowState_ = state;
+        paintHold_.before(cover_);
         setGeometry(cover_);
     } else {
         windowState_ = state;

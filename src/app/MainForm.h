@@ -21,6 +21,7 @@
 #include "controls/Edit.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
+#include "controls/PaintHold.h"
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/Swatch.h"
@@ -269,6 +270,7 @@ private:
     platform::LocalPath exeFolder_;
     TWindowState windowState_ = TWindowState::wsNormal;
     QRect normalGeometry_;
+    PaintHold paintHold_{*this};       // the screen-sized window paints once it has that size
     picking::PickingSession picking_;  // the screen frozen as picking began, and its input
     std::unique_ptr<fields::ValueFields> fields_;     // the ten value fields and the current one
     QAction* cancelPicking_ = nullptr;                // Escape, enabled only while picking
