@@ -9,6 +9,7 @@ namespace huesnap {
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)   // huesnap.platform: services chosen, fallbacks
 Q_DECLARE_LOGGING_CATEGORY(lcPortal)     // huesnap.portal: each answer of the desktop portal
+Q_DECLARE_LOGGING_CATEGORY(lcKWin)       // huesnap.kwin: each answer of KWin's screenshots
 Q_DECLARE_LOGGING_CATEGORY(lcPicking)    // huesnap.picking: grabs and the pointer while picking
 Q_DECLARE_LOGGING_CATEGORY(lcClipboard)  // huesnap.clipboard: keeping copied text after exit
 

@@ -1,11 +1,17 @@
 #include "platform/PlatformChoice.h"
 
+#include <QByteArrayList>
 #include <QtGlobal>
 
 namespace huesnap::platform {
 
 SessionEnvironment SessionEnvironment::current() {
-    return {qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("QT_QPA_PLATFORM")};
+    return {qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("QT_QPA_PLATFORM"),
+            qgetenv("XDG_CURRENT_DESKTOP")};
+}
+
+bool SessionEnvironment::isKde() const {
+    return currentDesktop.split(':').contains(QByteArrayLiteral("KDE"));
 }
 
 bool SessionEnvironment::isWayland() const {

@@ -10,9 +10,11 @@ struct SessionEnvironment {
     QByteArray waylandDisplay;  // WAYLAND_DISPLAY
     QByteArray sessionType;     // XDG_SESSION_TYPE
     QByteArray qpaPlatform;     // QT_QPA_PLATFORM, the user's own choice of Qt back end
+    QByteArray currentDesktop;  // XDG_CURRENT_DESKTOP, names separated by colons
 
     static SessionEnvironment current();
     bool isWayland() const;
+    bool isKde() const;  // KDE Plasma, whose compositor is KWin
 };
 
 // The Qt back end to run on, or none to leave Qt's own choice. In a Wayland session the

@@ -15,6 +15,7 @@
 #include "platform/x11/X11ShmScreenGrabber.h"
 #endif
 #if HUESNAP_HAVE_PORTAL
+#include "platform/kwin/KWinScreenGrabber.h"
 #include "platform/portal/PortalScreenGrabber.h"
 #endif
 
@@ -68,6 +69,13 @@ void chooseScreen(const PlatformFacts& f, PlatformPlan& p) {
                                       : QStringLiteral(
                                             "; a Wayland session, but built without D-Bus: no "
                                             "portal, and the X11 grab there comes back black");
+        // Its portal draws the pointer into the picture; KWin's own interface leaves it out.
+        if (f.build.portal && f.session.isKde()) {
+            p.kwin = true;
+            p.screenWhy += QStringLiteral(
+                "; KDE Plasma: KWin's own screenshots first, which hold no pointer, where KWin "
+                "offers them to this program (its installed desktop entry names them)");
+        }
     }
     if (f.grabberAsked.isEmpty()) return;
     const QString asked =
@@ -75,18 +83,25 @@ void chooseScreen(const PlatformFacts& f, PlatformPlan& p) {
     if (f.grabberAsked == "x11" && f.build.nativeX11) {
         p.screen = ScreenGrab::X11Shm;
         p.portal = false;
+        p.kwin = false;
         p.screenWhy = asked.mid(2);
     } else if (f.grabberAsked == "qt") {
         p.screen = ScreenGrab::Qt;
         p.portal = false;
+        p.kwin = false;
         p.screenWhy = asked.mid(2);
     } else if (f.grabberAsked == "portal" && f.build.portal) {
         p.portal = true;
+        p.kwin = false;
         p.screenWhy = asked.mid(2);
-    } else if (f.grabberAsked == "x11" || f.grabberAsked == "portal") {
+    } else if (f.grabberAsked == "kwin" && f.build.portal) {
+        p.portal = true;
+        p.kwin = true;
+        p.screenWhy = asked.mid(2);
+    } else if (f.grabberAsked == "x11" || f.grabberAsked == "portal" || f.grabberAsked == "kwin") {
         p.screenWhy += asked + QStringLiteral(" ignored: this build has no such grab");
     } else {
-        p.screenWhy += asked + QStringLiteral(" ignored: known are x11, qt and portal");
+        p.screenWhy += asked + QStringLiteral(" ignored: known are x11, qt, portal and kwin");
     }
 }
 
@@ -139,9 +154,9 @@ PlatformPlan choosePlatform(const PlatformFacts& f) {
 }
 
 QStringList describe(const PlatformPlan& p) {
-    const QString screen = p.portal
-                               ? QStringLiteral("the desktop portal, else %1").arg(name(p.screen))
-                               : QString::fromLatin1(name(p.screen));
+    QString screen = p.portal ? QStringLiteral("the desktop portal, else %1").arg(name(p.screen))
+                              : QString::fromLatin1(name(p.screen));
+    if (p.kwin) screen.prepend(QStringLiteral("KWin's screenshot interface, else "));
     const char* pointer = p.pointer == PointerAccess::X11 ? "the X server's" : "Qt's alone";
     const char* keeper = p.keeper == ClipboardKeeping::X11Holder  ? "a holder"
                          : p.keeper == ClipboardKeeping::BySystem ? "the system"
@@ -168,8 +183,11 @@ std::unique_ptr<ScreenGrabber> screenGrabber([[maybe_unused]] const PlatformPlan
     if (!native) native = std::make_unique<QtScreenGrabber>();
 #if HUESNAP_HAVE_PORTAL
     if (plan.portal) {
-        return std::make_unique<PortalScreenGrabber>(
+        auto portal = std::make_unique<PortalScreenGrabber>(
             std::make_unique<PortalScreenshot>(QDBusConnection::sessionBus()), std::move(native));
+        if (!plan.kwin) return portal;
+        return std::make_unique<KWinScreenGrabber>(
+            std::make_unique<KWinScreenshot>(QDBusConnection::sessionBus()), std::move(portal));
     }
 #endif
     return native;

@@ -21,8 +21,9 @@ BuildFeatures builtWith();
 struct PlatformFacts {
     BuildFeatures build;
     SessionEnvironment session;
-    QString qtPlatform;       // the Qt back end running, "xcb", "wayland", "windows", ...
-    QByteArray grabberAsked;  // HUESNAP_GRABBER: "x11", "qt" or "portal" instead of the choice
+    QString qtPlatform;  // the Qt back end running, "xcb", "wayland", "windows", ...
+    QByteArray
+        grabberAsked;  // HUESNAP_GRABBER: "x11", "qt", "portal" or "kwin" instead of the choice
 
     static PlatformFacts current();  // once the application object exists
 };
@@ -36,6 +37,7 @@ enum class CloseHandling { Signals, BySystem };
 struct PlatformPlan {
     ScreenGrab screen = ScreenGrab::Qt;
     bool portal = false;  // the portal takes the picture, `screen` only where none answers
+    bool kwin = false;    // before the portal, KWin's own screenshot interface where offered
     QString screenWhy;
     PointerAccess pointer = PointerAccess::QtOnly;
     QString pointerWhy;

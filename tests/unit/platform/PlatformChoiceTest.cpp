@@ -12,14 +12,14 @@ TEST(PlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose) {
         const char* expected;  // nullptr: Qt's own choice
     };
     const Case cases[] = {
-        {"Wayland display", {"wayland-0", "", ""}, "xcb;wayland"},
-        {"Wayland session type", {"", "wayland", ""}, "xcb;wayland"},
-        {"both", {"wayland-1", "wayland", ""}, "xcb;wayland"},
-        {"the user chose wayland", {"wayland-0", "wayland", "wayland"}, nullptr},
-        {"the user chose xcb", {"wayland-0", "", "xcb"}, nullptr},
-        {"X11 session", {"", "x11", ""}, nullptr},
-        {"console or unknown", {"", "tty", ""}, nullptr},
-        {"nothing set", {"", "", ""}, nullptr},
+        {"Wayland display", {"wayland-0", "", "", ""}, "xcb;wayland"},
+        {"Wayland session type", {"", "wayland", "", ""}, "xcb;wayland"},
+        {"both", {"wayland-1", "wayland", "", ""}, "xcb;wayland"},
+        {"the user chose wayland", {"wayland-0", "wayland", "wayland", ""}, nullptr},
+        {"the user chose xcb", {"wayland-0", "", "xcb", ""}, nullptr},
+        {"X11 session", {"", "x11", "", ""}, nullptr},
+        {"console or unknown", {"", "tty", "", ""}, nullptr},
+        {"nothing set", {"", "", "", ""}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

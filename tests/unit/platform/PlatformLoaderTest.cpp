@@ -10,8 +10,10 @@ constexpr BuildFeatures kLinuxNoDBus{.nativeX11 = true, .portal = false, .posixS
 constexpr BuildFeatures kLinuxQtOnly{.nativeX11 = false, .portal = true, .posixSignals = true};
 constexpr BuildFeatures kWindows{.systemKeepsClipboard = true};
 
-const SessionEnvironment kX11Session{"", "x11", ""};
-const SessionEnvironment kWaylandSession{"wayland-0", "wayland", ""};
+const SessionEnvironment kX11Session{"", "x11", "", ""};
+const SessionEnvironment kWaylandSession{"wayland-0", "wayland", "", "GNOME"};
+const SessionEnvironment kKdeWayland{"wayland-0", "wayland", "", "KDE"};
+const SessionEnvironment kKdeX11{"", "x11", "", "KDE"};
 
 TEST(PlatformLoader, EachServiceIsChosenByTheBuildAndTheSession) {
     using enum ScreenGrab;
@@ -140,6 +142,68 @@ TEST(PlatformLoader, EachServiceIsChosenByTheBuildAndTheSession) {
         EXPECT_EQ(plan.keeper, c.keeper);
         EXPECT_EQ(plan.close, c.close);
         EXPECT_TRUE(plan.screenWhy.contains(QLatin1String(c.why))) << plan.screenWhy.toStdString();
+    }
+}
+
+TEST(PlatformLoader, KWinsOwnScreenshotsComeBeforeThePortalOnKdeWayland) {
+    struct Case {
+        const char* what;
+        PlatformFacts facts;
+        bool kwin;
+        bool portal;
+        const char* why;  // found in the screen grab's reason
+    };
+    const Case cases[] = {
+        {"KDE on Wayland",
+         {kLinux, kKdeWayland, "xcb", ""},
+         true,
+         true,
+         "KWin's own screenshots first"},
+        {"KDE among other names",
+         {kLinux, {"wayland-0", "wayland", "", "ubuntu:KDE"}, "xcb", ""},
+         true,
+         true,
+         "KWin's own screenshots first"},
+        {"a desktop whose name holds KDE",
+         {kLinux, {"wayland-0", "wayland", "", "KDEish"}, "xcb", ""},
+         false,
+         true,
+         "the desktop portal takes the picture"},
+        {"KDE on X11", {kLinux, kKdeX11, "xcb", ""}, false, false, "Qt runs on X11"},
+        {"GNOME on Wayland", {kLinux, kWaylandSession, "xcb", ""}, false, true, "desktop portal"},
+        {"KDE on Wayland, built without D-Bus",
+         {kLinuxNoDBus, kKdeWayland, "xcb", ""},
+         false,
+         false,
+         "built without D-Bus"},
+        {"KDE, asked for the portal alone",
+         {kLinux, kKdeWayland, "xcb", "portal"},
+         false,
+         true,
+         "HUESNAP_GRABBER=portal"},
+        {"GNOME, asked for KWin's",
+         {kLinux, kWaylandSession, "xcb", "kwin"},
+         true,
+         true,
+         "HUESNAP_GRABBER=kwin"},
+        {"KDE, asked for x11",
+         {kLinux, kKdeWayland, "xcb", "x11"},
+         false,
+         false,
+         "HUESNAP_GRABBER=x11"},
+        {"asked for KWin's, built without D-Bus",
+         {kLinuxNoDBus, kKdeWayland, "xcb", "kwin"},
+         false,
+         false,
+         "HUESNAP_GRABBER=kwin ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlatformPlan plan = choosePlatform(c.facts);
+        EXPECT_EQ(plan.kwin, c.kwin);
+        EXPECT_EQ(plan.portal, c.portal);
+        EXPECT_TRUE(plan.screenWhy.contains(QLatin1String(c.why))) << plan.screenWhy.toStdString();
+        EXPECT_EQ(describe(plan).front().startsWith(QLatin1String("screen grab: KWin's")), c.kwin);
     }
 }
 
