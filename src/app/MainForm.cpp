@@ -15,6 +15,7 @@
 #include "app/ErrorReport.h"
 #include "app/HelpPage.h"
 #include "color/Readout.h"
+#include "platform/ClipboardKeeper.h"
 #include "widgets/DialogChars.h"
 
 namespace huesnap {
@@ -164,6 +165,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     bool canClose = true;
     FormCloseQuery(this, canClose);
     if (canClose) {
+        // Handed over while the window still shows: KWin takes an X11 program's copy into
+        // its Wayland clipboard only while an X11 window is the active one.
+        platform::keepCopiedTextAfterExit(exeFolder_);
         e->accept();
     } else {
         e->ignore();
