@@ -1,0 +1,136 @@
+# Sourced by tests: gives this shell a headless KDE Plasma Wayland desktop of its own: KWin
+# (virtual output, software OpenGL) with XWayland, a private session bus, and the desktop
+# portal with its KDE back end. The same functions as scripts/waylandsession.sh, so that the
+# Wayland test helpers serve both desktops. Everything it starts is stopped, by PID, in
+# huesnap_stop_wayland; KWin ends its XWayland itself.
+#
+# KWin lets a program use its screenshot interface only when an installed desktop file names
+# the program and the interface: huesnap_start_wayland writes one for HUESNAP_BIN and one for
+# the test's probe (HUESNAP_KWIN_PROBE), which reads the screen as KWin shows it.
+#
+# After huesnap_start_wayland: DISPLAY (XWayland), WAYLAND_DISPLAY (an absolute socket path),
+# DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, XDG_CURRENT_DESKTOP=KDE;
+# HUESNAP_WL_DIR holds the logs; huesnap_wl_pixel X Y prints what KWin shows there as "r,g,b".
+
+HUESNAP_WL_PIDS=()
+HUESNAP_KDE_USER=65534
+
+# huesnap_kde_as_user "$0" "$@": run as root, re-runs the calling script as an unprivileged
+# user. KWin reads the executable of each caller of its screenshot interface from /proc,
+# which it cannot for a root process, and the KDE portal runs as KWin's user: so does
+# everything of the test.
+huesnap_kde_as_user() {
+  [[ $(id -u) -ne 0 ]] && return 0
+  exec setpriv --reuid=$HUESNAP_KDE_USER --regid=$HUESNAP_KDE_USER --clear-groups bash "$@"
+}
+
+huesnap_wl_wait() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS >= deadline)); then
+      echo "KDE session: $what did not come up; logs in $HUESNAP_WL_DIR:" >&2
+      tail -n 5 "$HUESNAP_WL_DIR"/*.log >&2 || true
+      return 1
+    fi
+    sleep 0.02
+  done
+}
+
+huesnap_bus_has() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+huesnap_wl_start() {
+  local name=$1
+  shift
+  "$@" </dev/null >"$HUESNAP_WL_DIR/$name.log" 2>&1 &
+  HUESNAP_WL_PIDS+=("$!")
+}
+
+# huesnap_kde_desktop_file <id> <executable>: a desktop file that lets the executable use
+# KWin's screenshot interface. KWin matches Exec against the caller's executable path.
+huesnap_kde_desktop_file() {
+  cat >"$XDG_DATA_HOME/applications/$1.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=$1
+Exec=$(readlink -f "$2")
+NoDisplay=true
+X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2
+DESKTOP
+}
+
+# huesnap_start_wayland [width height]: KWin's one virtual output at that size. (The scale
+# and window place of the sway version do not apply: the program places its window itself.)
+huesnap_start_wayland() {
+  local width=${1:-1280} height=${2:-1024}
+  HUESNAP_WL_DIR=$(mktemp -d)
+  export HOME="$HUESNAP_WL_DIR/home" XDG_RUNTIME_DIR="$HUESNAP_WL_DIR/runtime"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  # The KDE portal answers "cancelled" where the pictures folder is missing.
+  mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  huesnap_kde_desktop_file example.huesnap.Huesnap "$HUESNAP_BIN"
+  huesnap_kde_desktop_file example.huesnap.Probe "$HUESNAP_KWIN_PROBE"
+  # No animations: a window shows at once, as it is.
+  printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+
+  sed "s|@DIR@|$HUESNAP_WL_DIR|" "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
+    >"$HUESNAP_WL_DIR/bus.conf"
+  local address="$HUESNAP_WL_DIR/bus.address"
+  dbus-daemon --config-file="$HUESNAP_WL_DIR/bus.conf" --nofork --print-address=3 3>"$address" \
+    </dev/null >"$HUESNAP_WL_DIR/bus.log" 2>&1 &
+  HUESNAP_WL_PIDS+=("$!")
+  huesnap_wl_wait 10 "the session bus" test -s "$address" || return 1
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+
+  # The installed binary carries a file capability that a container's bounding set may lack
+  # (exec then fails); a copy carries none.
+  cp /usr/bin/kwin_wayland "$HUESNAP_WL_DIR/kwin_wayland"
+  # KWin starts the program after it with DISPLAY set to its XWayland: that says which it is.
+  local shown="$HUESNAP_WL_DIR/display"
+  huesnap_wl_start kwin env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$HUESNAP_WL_DIR/kwin_wayland" --virtual --xwayland --no-lockscreen \
+    --width "$width" --height "$height" --socket huesnap-kde \
+    "sh -c 'echo \"\$DISPLAY\" >$shown.new && mv $shown.new $shown'"
+  huesnap_wl_wait 30 "KWin and XWayland" test -s "$shown" || return 1
+  export DISPLAY
+  DISPLAY=$(cat "$shown")
+  export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/huesnap-kde" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+  huesnap_wl_wait 20 "KWin's screenshot interface" huesnap_bus_has org.kde.KWin.ScreenShot2 || return 1
+
+  # The portal, for what KWin does not offer; its KDE back end is a Wayland client.
+  huesnap_wl_start portal-kde env QT_QPA_PLATFORM=wayland \
+    /usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde
+  huesnap_wl_wait 20 "the portal's KDE back end" \
+    huesnap_bus_has org.freedesktop.impl.portal.desktop.kde || return 1
+  huesnap_wl_start portal /usr/libexec/xdg-desktop-portal
+  huesnap_wl_wait 20 "the desktop portal" huesnap_bus_has org.freedesktop.portal.Desktop || return 1
+}
+
+# huesnap_stop_portal: stops the desktop portal alone (the last process started).
+huesnap_stop_portal() {
+  local pid=${HUESNAP_WL_PIDS[-1]}
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  unset 'HUESNAP_WL_PIDS[-1]'
+}
+
+huesnap_stop_wayland() {
+  local i pid
+  for ((i = ${#HUESNAP_WL_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${HUESNAP_WL_PIDS[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  HUESNAP_WL_PIDS=()
+  [[ -n ${HUESNAP_WL_DIR:-} ]] && rm -rf "$HUESNAP_WL_DIR"
+  HUESNAP_WL_DIR=
+}
+
+# huesnap_wl_pixel <x> <y>: what KWin shows at that pixel, as "r,g,b".
+huesnap_wl_pixel() { "$HUESNAP_KWIN_PROBE" pixel "$1" "$2" 2>/dev/null; }
