@@ -68,8 +68,18 @@ else()
     file(CREATE_LINK \"${HUESNAP_LAUNCHER_TARGET}\" \"\${link}\" SYMBOLIC)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
   ")
-  install(FILES ${HUESNAP_DIST}/linux/${HUESNAP_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The desktop entry names the launcher by its full path, as the prefix is when installing:
+  # KWin lets a program use the screenshot interface the entry names only when the entry's
+  # command is the program's own path.
+  install(CODE "
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${HUESNAP_APP_ID}.desktop\")
+    file(READ \"${HUESNAP_DIST}/linux/${HUESNAP_APP_ID}.desktop\" text)
+    # TryExec= and both Exec= lines alike.
+    string(REPLACE \"Exec=huesnap\" \"Exec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/huesnap\" text \"\${text}\")
+    message(STATUS \"Installing: \${entry}\")
+    file(WRITE \"\${entry}\" \"\${text}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+  ")
   install(FILES ${HUESNAP_DIST_OUT}/linux/${HUESNAP_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size ${HUESNAP_ICON_SIZES})

@@ -5,8 +5,9 @@
 # huesnap_stop_wayland; KWin ends its XWayland itself.
 #
 # KWin lets a program use its screenshot interface only when an installed desktop file names
-# the program and the interface: huesnap_start_wayland writes one for HUESNAP_BIN and one for
-# the test's probe (HUESNAP_KWIN_PROBE), which reads the screen as KWin shows it.
+# the program and the interface: huesnap_start_wayland installs the program's own entry for
+# HUESNAP_BIN, and one for the test's probe (HUESNAP_KWIN_PROBE), which reads the screen as
+# KWin shows it.
 #
 # After huesnap_start_wayland: DISPLAY (XWayland), WAYLAND_DISPLAY (an absolute socket path),
 # DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, XDG_CURRENT_DESKTOP=KDE;
@@ -73,7 +74,10 @@ huesnap_start_wayland() {
   # The KDE portal answers "cancelled" where the pictures folder is missing.
   mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
-  huesnap_kde_desktop_file example.huesnap.Huesnap "$HUESNAP_BIN"
+  # The program's own entry, naming it by its full path as installing does.
+  sed "s|Exec=huesnap|Exec=$(readlink -f "$HUESNAP_BIN")|" \
+    "$(dirname "${BASH_SOURCE[0]}")/../dist/linux/example.huesnap.Huesnap.desktop" \
+    >"$XDG_DATA_HOME/applications/example.huesnap.Huesnap.desktop"
   huesnap_kde_desktop_file example.huesnap.Probe "$HUESNAP_KWIN_PROBE"
   # No animations: a window shows at once, as it is.
   printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"

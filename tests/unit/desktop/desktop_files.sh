@@ -29,7 +29,8 @@ appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 appstreamcli validate-tree --no-net "$prefix" || fail "installed tree does not validate"
 
 grep -qx "Icon=$id" "$entry" || fail "desktop entry names another icon"
-grep -qx "Exec=huesnap" "$entry" || fail "desktop entry runs another program"
+# KWin lets the program take its screenshots only when the command is its full path.
+grep -qx "Exec=$prefix/bin/huesnap" "$entry" || fail "desktop entry runs another program"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "metainfo launches another desktop entry"
