@@ -42,6 +42,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${HUESNAP_WEB_HOST}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps finds the libraries; the faces the window is laid out in and the opener
+# Help hands its page to are named here. Without the face, fontconfig falls back to
+# whatever is there and the labels no longer fit their places.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description, below the summary line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Huesnap shows a narrow window that stays on top, with a magnifier, a colour
