@@ -13,7 +13,13 @@ FramePacer::FramePacer(std::function<void()> work, QObject* parent)
 }
 
 void FramePacer::setRate(double perSecond) {
-    if (perSecond > 0) rate_ = perSecond;
+    if (perSecond <= 0) return;
+    rate_ = perSecond;
+    // A frame already waiting keeps to the new display's refresh, counted from the last run.
+    if (timer_.isActive()) {
+        timer_.stop();
+        request();
+    }
 }
 
 void FramePacer::request() {

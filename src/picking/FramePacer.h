@@ -14,7 +14,7 @@ class FramePacer : public QObject {
 public:
     explicit FramePacer(std::function<void()> work, QObject* parent = nullptr);
 
-    // Refreshes per second of the display the work shows on.
+    // Refreshes per second of the display the work shows on; a request waiting is timed anew.
     void setRate(double perSecond);
     double rate() const { return rate_; }
 

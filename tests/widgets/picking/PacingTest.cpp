@@ -14,8 +14,11 @@ using huesnap::testing::screenRgb;
 
 namespace {
 
-// A frame every half second: a burst sent by the test is sure to fall within one.
-constexpr double kSlowFrames = 2.0;
+// Frames far apart once the burst's first move waits: however busy the machine, no frame
+// comes while the test sends its moves. A test that wants the frame asks for the display's
+// rate again, and the waiting frame follows it.
+constexpr double kHeldFrames = 0.001;
+constexpr double kDisplayFrames = 60.0;
 const QPoint kFirst(100, 100);
 
 }  // namespace
@@ -25,9 +28,9 @@ protected:
     void SetUp() override {
         PickingFixture::SetUp();
         key(Qt::Key_F5);
-        probe().picking().setFrameRate(kSlowFrames);
         // The first move after a quiet spell is handled at once; the burst follows it.
         moveTo(onScreen(kFirst));
+        probe().picking().setFrameRate(kHeldFrames);
         flushPainting();
         // A blinking caret would repaint its field by itself.
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
@@ -54,6 +57,7 @@ TEST_F(Pacing, MovesWithinOneFrameGiveOneRepaintOfTheLastPosition) {
     EXPECT_TRUE(probe().picking().moveWaiting());
     EXPECT_EQ(probe().pickPosition(), onScreen(kFirst)) << "nothing is handled before the frame";
 
+    probe().picking().setFrameRate(kDisplayFrames);
     waitForFrame();
     flushPainting();
     const QPoint last = points.back();
