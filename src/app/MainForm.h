@@ -84,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class testing::MainFormProbe;
@@ -228,6 +229,9 @@ private:
     void closeSurfaces();
     void surfaceMoved(QPoint global, Qt::MouseButtons held, Qt::KeyboardModifiers modifiers);
     void surfaceReleased(Qt::MouseButton button, QPoint global);
+    // A move the toolkit gave the panel's own edge: on a scaled screen it may lie on the
+    // device row or column just outside it, which is surface.
+    void panelEdgeMoved(QMouseEvent* e);
     // A monitor came, went or changed its size while picking: the frozen desktop no longer
     // matches the monitors, so picking ends as Escape ends it.
     void screensChanged();

@@ -1,6 +1,7 @@
 // Picking mode and the magnifier: the handlers, and the window's own surface that shows
 // the desktop frozen at the start of picking, with one more window over each other monitor.
 // The session does the work; this file feeds it the windows' geometry and events.
+#include <QApplication>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -87,6 +88,27 @@ void TMainForm::surfaceReleased(Qt::MouseButton button, QPoint global) {
     }
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    // Without mouse tracking the panel never gets such a move itself: only filters on the
+    // application see it.
+    if (watched == OwnForm && e->type() == QEvent::MouseMove) {
+        panelEdgeMoved(static_cast<QMouseEvent*>(e));
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TMainForm::panelEdgeMoved(QMouseEvent* e) {
+    if (!picking_.active() || !screenSized() || e->buttons() != Qt::NoButton) return;
+    const std::optional<QPoint> device = picking_.exactPointer();
+    if (!device) return;
+    const QPoint client = OwnForm->mapTo(this, e->position().toPoint());
+    const picking::WindowGeometry window = pickingGeometry();
+    picking_.pointerMoved({client, device});
+    const bool outside = !picking_.overPanel(client, picking_.pixelUnder(client, window), window);
+    picking_.moveHandled();
+    if (outside) picking_.moveArrived(client, e->modifiers());
+}
+
 void TMainForm::screensChanged() {
     if (picking_.starting() || picking_.active()) cancelPicking();
 }
@@ -111,6 +133,7 @@ void TMainForm::beginPicking() {
     OwnForm->move(OwnForm->x(), Top() - cover_.y());
     OwnForm->move(Left() - cover_.x(), OwnForm->y());
     openSurfaces();
+    qApp->installEventFilter(this);
     SetWindowState(TWindowState::wsMaximized);
     bStart->OnClick = nullptr;
     Action1->setShortcut(QKeySequence());
@@ -138,6 +161,7 @@ void TMainForm::endPicking() {
     // any more, so it goes first (the window's pixels it may read go with the window's size),
     // and the pointer is let go.
     picking_.end();
+    qApp->removeEventFilter(this);
     closeSurfaces();
     SetWindowState(TWindowState::wsNormal);
     OwnForm->move(OwnForm->x(), 0);

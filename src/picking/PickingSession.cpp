@@ -254,13 +254,24 @@ bool PickingSession::releaseClicks(Qt::MouseButton button, PointerAt at,
 
 // --- Hit tests --------------------------------------------------------------------------
 
+bool PickingSession::exactMove(QPoint client, const WindowGeometry& window) const {
+    return move_ && move_->client == client && move_->device &&
+           surface_.agrees(*move_->device, window.origin + client);
+}
+
 QPoint PickingSession::pixelUnder(QPoint client, const WindowGeometry& window) const {
-    const QPoint global = window.origin + client;
-    if (move_ && move_->client == client && move_->device &&
-        surface_.agrees(*move_->device, global)) {
-        return *move_->device;
-    }
-    return surface_.pixelOfLogical(global);
+    if (exactMove(client, window)) return *move_->device;
+    return surface_.pixelOfLogical(window.origin + client);
+}
+
+bool PickingSession::overPanel(QPoint client, QPoint pixel, const WindowGeometry& window) const {
+    if (!exactMove(client, window)) return window.panel.contains(client);
+    // In device pixels: on a scaled screen the device row and column just outside the panel's
+    // top and left edges are reported at the panel's own first logical row and column.
+    const QPoint corner = window.origin + window.panel.topLeft();
+    const QPoint end =
+        surface_.pixelOfLogical(corner + QPoint(window.panel.width(), window.panel.height()));
+    return QRect(surface_.pixelOfLogical(corner), end - QPoint(1, 1)).contains(pixel);
 }
 
 bool PickingSession::insideClientArea(QPoint client, QPoint pixel,
@@ -277,8 +288,8 @@ TColor PickingSession::colorUnder(QPoint client, const WindowGeometry& window) c
     // Only the client area is the window's drawing surface, and the panel, a window of its
     // own, is no part of it: a read beyond a restored window or over the panel (possible only
     // while a press on the surface holds the mouse) fails.
-    if (window.panel.contains(client)) return kFailedColor;
     const QPoint pixel = pixelUnder(client, window);
+    if (overPanel(client, pixel, window)) return kFailedColor;
     if (!insideClientArea(client, pixel, window)) return kFailedColor;
     return surface_.colorAt(pixel);
 }

@@ -156,6 +156,8 @@ public:
     // monitor is surface. Judged in device pixels: on a scaled screen the last device pixel of
     // a row may be reported as the logical position just past the edge.
     bool insideClientArea(QPoint client, QPoint pixel, const WindowGeometry& window) const;
+    // Whether `client`, at device pixel `pixel`, is over the panel.
+    bool overPanel(QPoint client, QPoint pixel, const WindowGeometry& window) const;
     // The colour under `client`; kFailedColor over the panel, beyond the client area and
     // without a surface.
     TColor colorUnder(QPoint client, const WindowGeometry& window) const;
@@ -182,6 +184,8 @@ private:
     using Grabbed = std::function<void(platform::ScreenImage, std::vector<Monitor>)>;
     void grab(Grabbed done);
     void regrab();
+    // Whether the move being handled is at `client` with a device position that fits it.
+    bool exactMove(QPoint client, const WindowGeometry& window) const;
     // The frame's work: the latest move that arrived.
     void handleMove();
     void setActive(bool active);

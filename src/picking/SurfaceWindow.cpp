@@ -65,8 +65,11 @@ void SurfaceWindow::paintEvent(QPaintEvent* e) {
 void SurfaceWindow::lendPainted() {
     const QImage* own = windowPixels(*this);
     if (own == nullptr || !coversMonitor() || !session_.active()) return;
-    if (own->size() != device_.size() || session_.surface().borrowedFrom(this)) return;
-    session_.borrowWindowPixels(device_, *own, this);
+    // At a fractional scale the window may be a device row or column larger than its monitor.
+    const QSize size = own->size();
+    if (size.width() < device_.width() || size.height() < device_.height()) return;
+    if (session_.surface().borrowedFrom(this)) return;
+    session_.borrowWindowPixels(QRect(device_.topLeft(), size), *own, this);
 }
 
 void SurfaceWindow::mouseMoveEvent(QMouseEvent* e) {

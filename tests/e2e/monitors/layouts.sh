@@ -31,13 +31,6 @@ layout() {
   e2e_stop_layout
 }
 
-# The program, the pattern and the server go; the next layout starts its own.
-e2e_stop_layout() {
-  e2e_cleanup
-  E2E_PIDS=() E2E_LOG= APP_PID=
-  exec {PATTERN_FD}>&-
-}
-
 # B left of A.
 layout 3200x1080 1920x1080+1280+0 1280x1024+0+0 \
   "1280 0" "3199 0" "1280 1079" "3199 1079" "1279 1023" "0 0" "2000 500"

@@ -57,13 +57,14 @@ flip_desktop_pattern() {
     fail "pattern did not repaint"
 }
 
-# surface_at <WxH+X+Y>: whether a window of the program's picking surfaces stands there.
+# surface_at <WxH+X+Y>: whether a window of the program's picking surfaces covers that
+# monitor (at a fractional scale it may reach one device pixel further).
 surface_at() {
-  local id
+  local id w h x y sx sy sw sh
+  IFS='x+' read -r w h x y <<<"$1"
   for id in $(xdotool search --onlyvisible --name '^Huesnap 1\.1 picking$' 2>/dev/null); do
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$1"
-    geometry_is "$id" "$x $y $w $h" && return 0
+    read -r sx sy sw sh <<<"$(window_geometry "$id")"
+    ((sx == x && sy == y && sw - w >= 0 && sw - w <= 1 && sh - h >= 0 && sh - h <= 1)) && return 0
   done
   return 1
 }
@@ -85,4 +86,11 @@ panel_shot() { /usr/bin/import -window root -crop "128x462+$1+$2" "$3"; }
 # same_picture <a> <b>: no pixel differs.
 same_picture() {
   [[ $(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]
+}
+
+# The program, the pattern and the server go; the next layout starts its own.
+e2e_stop_layout() {
+  e2e_cleanup
+  E2E_PIDS=() E2E_LOG= APP_PID=
+  exec {PATTERN_FD}>&-
 }

@@ -44,6 +44,38 @@ TEST_F(HiDpiPicking, ReadsTheDevicePixelUnderTheHotSpot) {
     }
 }
 
+// The device column and row just outside the panel's left and top edges are reported at the
+// panel's own first logical column and row, so the panel gets those moves; they are still
+// surface, and read. Inside the panel nothing is read: the readout keeps what it showed.
+TEST_F(HiDpiPicking, ReadsTheDevicePixelsJustOutsideThePanel) {
+    key(Qt::Key_F5);
+    const QPoint panel = control("OwnForm")->mapToGlobal(QPoint(0, 0));
+    const QPoint edge(qRound(panel.x() * dpr()), qRound(panel.y() * dpr()));
+    struct Case {
+        const char* name;
+        QPoint device;
+        bool read;
+    };
+    const Case cases[] = {
+        {"left of the panel", edge + QPoint(-1, 100), true},
+        {"above it", edge + QPoint(60, -1), true},
+        {"at its corner, outside", edge - QPoint(1, 1), true},
+        {"its own first column", edge + QPoint(0, 120), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString before = shownHtml();
+        moveDevice(k.device);
+        ASSERT_EQ(form().childAt(onScreen(reportedFor(k.device))), control("OwnForm"))
+            << "the toolkit gives the move to the panel";
+        EXPECT_EQ(shownHtml(), k.read ? screenHtml(k.device.x(), k.device.y()) : before);
+        if (k.read) {
+            EXPECT_EQ(control<TImage>("imgZoom")->canvas().pixel(51, 51),
+                      screenRgb(k.device.x(), k.device.y()));
+        }
+    }
+}
+
 TEST_F(HiDpiPicking, RoundsWhenThePlatformCannotSayOrThePointerHasMovedOn) {
     key(Qt::Key_F5);
     struct Case {
