@@ -124,6 +124,13 @@ void TMainForm::keepOnScreen() {
 // away, can leave the window partly off the screen: it then moves as at start-up. A screen
 // that comes, goes or changes its size while picking ends picking first.
 void TMainForm::followScreens() {
+    screensSettling_.setSingleShot(true);
+    screensSettling_.setInterval(1000);
+    connect(&screensSettling_, &QTimer::timeout, this, [this] { goneScreens_.clear(); });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* s) {
+        goneScreens_.push_back(s->geometry());
+        screensSettling_.start();
+    });
     const auto follow = [this](QScreen* s) {
         connect(s, &QScreen::geometryChanged, this, [this] {
             screensChanged();
@@ -140,6 +147,20 @@ void TMainForm::followScreens() {
     // Queued: the screen leaves the list only after the signal.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TMainForm::keepOnScreen,
             Qt::QueuedConnection);
+}
+
+void TMainForm::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!screensSettling_.isActive() || WindowState() == TWindowState::wsMaximized) return;
+    for (const QRect& gone : goneScreens_) {
+        const QRect part = geometry().intersected(gone);
+        if (part.isEmpty()) continue;
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const bool shown = std::any_of(screens.begin(), screens.end(),
+                                       [&](QScreen* s) { return s->geometry().contains(part); });
+        if (!shown) keepOnScreen();
+        return;
+    }
 }
 
 void TMainForm::SetWindowState(TWindowState state) {

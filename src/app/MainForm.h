@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -85,6 +86,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     friend class testing::MainFormProbe;
@@ -232,7 +234,7 @@ private:
     // A move the toolkit gave the panel's own edge: on a scaled screen it may lie on the
     // device row or column just outside it, which is surface.
     void panelEdgeMoved(QMouseEvent* e);
-    // A monitor came, went or changed its size while picking: the frozen desktop no longer
+    // A monitor came, went or changed its size. While picking the frozen desktop no longer
     // matches the monitors, so picking ends as Escape ends it.
     void screensChanged();
 
@@ -281,6 +283,10 @@ private:
     std::optional<ShownReadout> shownBeforePicking_;  // what Escape puts back
     TColor shownColor_ = kFailedColor;                // what ShowColor showed last
     QRect cover_;                                     // what the window covers picking
+    // Shortly after a monitor went, the window manager may still move the window, partly
+    // onto where that monitor stood: it is then placed again.
+    QTimer screensSettling_;
+    std::vector<QRect> goneScreens_;
     std::vector<std::unique_ptr<picking::SurfaceWindow>> surfaces_;  // the other monitors
 };
 
