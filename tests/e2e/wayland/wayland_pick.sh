@@ -1,6 +1,7 @@
 set -euo pipefail
 # Picking from a script in a Wayland session: --pick takes the frozen screen from the portal
-# as F5 does, a click prints the native window's exact colour; Esc prints nothing.
+# as F5 does, a click prints the native window's exact colour, and with --copy X and Wayland
+# programs paste it after the program has ended. Esc prints nothing.
 source "$HUESNAP_ROOT/scripts/waylandsession.sh"
 huesnap_private_tmp "$0" "$@"
 source "$HUESNAP_E2E/wayland/wayland_lib.sh"
@@ -26,7 +27,7 @@ expect_exit() {
   [[ $rc -eq $1 ]] || fail "$2: exit code $rc, expected $1"
 }
 
-start_pick
+start_pick --copy
 # The portal's picture may come a little after the window has grown: a move and F6 (which
 # copies the current field, R) tell when picks read it.
 picks 1000 700 "$(pattern_rgb 1000 700 | cut -d, -f1)" || fail "no pick at 1000,700: '$(clipboard)'"
@@ -34,6 +35,10 @@ xdotool mousemove 1001 701 mousemove 1000 700 click 1
 expect_exit 0 "a click"
 want=$(pattern_html 1000 700)
 [[ $(cat "$picked") == "$want" ]] || fail "printed '$(cat "$picked")', expected '$want'"
+# The compositor's bridge says it saved the clipboard but keeps nothing: the holder serves it.
+paste_is() { [[ $(timeout 5 wl-paste --no-newline 2>/dev/null) == "$1" ]]; }
+wait_until 10 clipboard_is "$want" || fail "X paste after the end gave '$(clipboard)'"
+wait_until 10 paste_is "$want" || fail "Wayland paste after the end gave '$(timeout 5 wl-paste -n)'"
 
 start_pick --format rgb
 xdotool mousemove 300 200

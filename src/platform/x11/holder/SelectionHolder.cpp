@@ -60,6 +60,10 @@ bool SelectionHolder::connect() {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, intern("_NET_WM_PID"),
                         XCB_ATOM_CARDINAL, 32, 1, &pid);
 
+    // In a Wayland session the X server is XWayland.
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    xwayland_ = waylandDisplay != nullptr && *waylandDisplay != '\0';
+
     clipboard_ = intern("CLIPBOARD");
     manager_ = intern("CLIPBOARD_MANAGER");
     saveTargets_ = intern("SAVE_TARGETS");
@@ -101,7 +105,7 @@ void SelectionHolder::takeOwnership() {
 }
 
 void SelectionHolder::askManagerToSave() {
-    if (held(clipboard_) == nullptr) return;
+    if (held(clipboard_) == nullptr || xwayland_) return;
     const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, manager_), nullptr));
     if (!owner || owner->owner == XCB_NONE) return;

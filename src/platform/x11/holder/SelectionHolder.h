@@ -49,6 +49,9 @@ private:
     xcb_timestamp_t acquired_ = XCB_CURRENT_TIME;
     std::size_t maxPropertyBytes_ = 0;
     bool savePending_ = false;
+    // Under XWayland the clipboard manager is the compositor's own bridge, which answers a
+    // save at once without saving anything: the text then has to stay here.
+    bool xwayland_ = false;
 
     xcb_atom_t clipboard_ = XCB_NONE, manager_ = XCB_NONE, saveTargets_ = XCB_NONE;
     xcb_atom_t saveProperty_ = XCB_NONE, targets_ = XCB_NONE, utf8String_ = XCB_NONE;
