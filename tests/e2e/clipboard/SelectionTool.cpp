@@ -1,5 +1,7 @@
 // Small X11 selection tools for the clipboard end-to-end tests:
 //   selection_tool owner-pid SELECTION   prints the process of the selection's owner (_NET_WM_PID)
+//   selection_tool destroy-owner SELECTION
+//                                        destroys the owner's window, as any client may
 //   selection_tool manager [refuse]      a clipboard manager: saves the CLIPBOARD when asked to
 //                                        (SAVE_TARGETS), prints "saved <text>", and serves it once
 //                                        the owner lets it go; "refuse" answers every save with
@@ -155,14 +157,25 @@ int manager(bool refuse) {
 
 }  // namespace
 
+int destroyOwner(const char* selection) {
+    const xcb_window_t w = ownerOf(atom(selection));
+    if (w == XCB_NONE) return 1;
+    xcb_destroy_window(c, w);
+    xcb_flush(c);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
     root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     if (argc == 3 && std::strcmp(argv[1], "owner-pid") == 0) return ownerPid(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "destroy-owner") == 0) return destroyOwner(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "manager") == 0) {
         return manager(argc == 3 && std::strcmp(argv[2], "refuse") == 0);
     }
-    std::fprintf(stderr, "usage: selection_tool owner-pid SELECTION | manager [refuse]\n");
+    std::fprintf(stderr,
+                 "usage: selection_tool owner-pid SELECTION | destroy-owner SELECTION | "
+                 "manager [refuse]\n");
     return 2;
 }

@@ -2,8 +2,8 @@ set -euo pipefail
 # With no clipboard manager: what was copied stays pasteable after the program ends, served by
 # a detached holder that keeps nothing of the program's (no descriptor but its display, no
 # folder, no session), that serves it as UTF8_STRING, STRING and TEXT, that a later run of the
-# program replaces, that ends when others have taken its selections, and that ends with the
-# display.
+# program replaces, that ends when others have taken its selections or destroyed its window,
+# and that ends with the display.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/fields/screen.sh"
 source "$HUESNAP_E2E/clipboard/keep_lib.sh"
@@ -48,6 +48,17 @@ wait_until 10 has_ended "$holder" || fail "the first holder outlived its selecti
 second=$(owner_pid CLIPBOARD) || fail "nobody owns the clipboard after the second run"
 E2E_PIDS+=("$second")
 [[ $second != "$holder" ]] || fail "the second run did not replace the holder"
+
+# Another client destroys the holder's window: both selections go without a SelectionClear,
+# and the holder, owning nothing, ends.
+"$HUESNAP_SELECTION_TOOL" destroy-owner CLIPBOARD || fail "could not destroy the holder's window"
+wait_until 10 has_ended "$second" || fail "the holder outlived its window"
+! owner_pid PRIMARY >/dev/null || fail "the primary selection still has an owner"
+
+copy_and_exit 39 284 71 "0xC07410"
+expect_kept "0xC07410"
+second=$(owner_pid CLIPBOARD) || fail "nobody owns the clipboard after the third run"
+E2E_PIDS+=("$second")
 
 # The holder never outlives its display.
 huesnap_stop_x

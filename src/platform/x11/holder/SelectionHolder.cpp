@@ -48,7 +48,9 @@ bool SelectionHolder::connect() {
     if (screens.rem == 0) return false;
 
     window_ = xcb_generate_id(connection_);
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // Structure: another client may destroy the window, which leaves every selection it owned
+    // without owner and without a SelectionClear.
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, -1, -1, 1, 1,
                       0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
@@ -182,6 +184,13 @@ void SelectionHolder::handle(xcb_generic_event_t* event) {
             std::erase_if(held_, [lost](const Held& h) { return h.atom == lost; });
             break;
         }
+        case XCB_DESTROY_NOTIFY:
+            // Every selection went with the window; there is nothing left to serve.
+            if (reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window_) {
+                held_.clear();
+                savePending_ = false;
+            }
+            break;
         case XCB_SELECTION_NOTIFY: {
             const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
             if (!savePending_ || notify->selection != manager_) break;

@@ -13,8 +13,9 @@ struct HeldText {
 };
 
 // Owns the given selections on the display named by DISPLAY and serves their texts until
-// every one of them is taken by another program or the display closes. CLIPBOARD is first
-// offered to a running clipboard manager; once the manager has saved it, it is let go.
+// every one of them is taken by another program, its window is destroyed (which takes every
+// selection away unannounced) or the display closes. CLIPBOARD is first offered to a running
+// clipboard manager; once the manager has saved it, it is let go.
 class SelectionHolder {
 public:
     explicit SelectionHolder(std::vector<HeldText> texts);
