@@ -2,6 +2,10 @@
 //   selection_tool owner-pid SELECTION   prints the process of the selection's owner (_NET_WM_PID)
 //   selection_tool destroy-owner SELECTION
 //                                        destroys the owner's window, as any client may
+//   selection_tool convert SELECTION TARGET...
+//                                        asks for the targets (several at once through MULTIPLE)
+//                                        and prints one line "TARGET VALUE" for each: the text,
+//                                        the atoms' names, the number, or "refused"
 //   selection_tool manager [refuse]      a clipboard manager: saves the CLIPBOARD when asked to
 //                                        (SAVE_TARGETS), prints "saved <text>", and serves it once
 //                                        the owner lets it go; "refuse" answers every save with
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,17 +170,114 @@ int destroyOwner(const char* selection) {
     return 0;
 }
 
+std::string atomName(xcb_atom_t a) {
+    xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+    std::string name = r ? std::string(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r))
+                         : std::string("?");
+    std::free(r);
+    return name;
+}
+
+// The property's value as one line: text, atom names or numbers.
+std::string valueOf(xcb_window_t w, xcb_atom_t property) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 1, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536), nullptr);
+    if (r == nullptr) return "refused";
+    std::string out;
+    const int bytes = xcb_get_property_value_length(r);
+    const auto* value = static_cast<const char*>(xcb_get_property_value(r));
+    if (r->type == XCB_ATOM_ATOM) {
+        for (int i = 0; i < bytes / 4; ++i) {
+            out += (i ? " " : "") + atomName(reinterpret_cast<const xcb_atom_t*>(value)[i]);
+        }
+    } else if (r->type == XCB_ATOM_INTEGER && r->format == 32) {
+        for (int i = 0; i < bytes / 4; ++i) {
+            out += (i ? " " : "") + std::to_string(reinterpret_cast<const uint32_t*>(value)[i]);
+        }
+    } else {
+        out.assign(value, bytes);
+    }
+    std::free(r);
+    return out;
+}
+
+// Waits up to 5 s for the owner's answer to our request.
+const xcb_selection_notify_event_t* awaitNotify(xcb_selection_notify_event_t& out) {
+    const int fd = xcb_get_file_descriptor(c);
+    for (int waited = 0; waited < 5000;) {
+        xcb_generic_event_t* e = xcb_poll_for_event(c);
+        if (e == nullptr) {
+            if (xcb_connection_has_error(c)) return nullptr;
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 20);
+            waited += 20;
+            continue;
+        }
+        const bool notify = (e->response_type & 0x7F) == XCB_SELECTION_NOTIFY;
+        if (notify) out = *reinterpret_cast<xcb_selection_notify_event_t*>(e);
+        std::free(e);
+        if (notify) return &out;
+    }
+    return nullptr;
+}
+
+int convert(const char* selection, int count, char** targets) {
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    const xcb_timestamp_t time = now(w);
+    std::vector<xcb_atom_t> pairs;
+    for (int i = 0; i < count; ++i) {
+        pairs.push_back(atom(targets[i]));
+        pairs.push_back(atom(("_TOOL_VALUE" + std::to_string(i)).c_str()));
+    }
+    const xcb_atom_t multiple = atom("MULTIPLE"), request = atom("_TOOL_REQUEST");
+    const bool bundled = count > 1;
+    if (bundled) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, request, atom("ATOM_PAIR"), 32,
+                            pairs.size(), pairs.data());
+    }
+    xcb_convert_selection(c, w, atom(selection), bundled ? multiple : pairs[0],
+                          bundled ? request : pairs[1], time);
+    xcb_flush(c);
+    xcb_selection_notify_event_t n{};
+    if (awaitNotify(n) == nullptr) return 1;
+    if (bundled && n.property != XCB_NONE) {
+        // The pairs as the owner wrote them back: a failed conversion's property is None.
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 1, w, request, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        const int back = r ? xcb_get_property_value_length(r) / 4 : 0;
+        const auto* answered =
+            r ? static_cast<const xcb_atom_t*>(xcb_get_property_value(r)) : nullptr;
+        for (int i = 1; i < static_cast<int>(pairs.size()); i += 2) {
+            if (i >= back || answered[i] == XCB_NONE) pairs[i] = XCB_NONE;
+        }
+        std::free(r);
+    }
+    for (int i = 0; i < count; ++i) {
+        const xcb_atom_t property = pairs[2 * i + 1];
+        const bool got =
+            bundled ? n.property != XCB_NONE && property != XCB_NONE : n.property != XCB_NONE;
+        std::printf("%s %s\n", targets[i], got ? valueOf(w, property).c_str() : "refused");
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
     root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     if (argc == 3 && std::strcmp(argv[1], "owner-pid") == 0) return ownerPid(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "destroy-owner") == 0) return destroyOwner(argv[2]);
+    if (argc >= 4 && std::strcmp(argv[1], "convert") == 0) {
+        return convert(argv[2], argc - 3, argv + 3);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "manager") == 0) {
         return manager(argc == 3 && std::strcmp(argv[2], "refuse") == 0);
     }
     std::fprintf(stderr,
                  "usage: selection_tool owner-pid SELECTION | destroy-owner SELECTION | "
-                 "manager [refuse]\n");
+                 "convert SELECTION TARGET... | manager [refuse]\n");
     return 2;
 }

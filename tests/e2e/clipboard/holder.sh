@@ -1,9 +1,9 @@
 set -euo pipefail
 # With no clipboard manager: what was copied stays pasteable after the program ends, served by
 # a detached holder that keeps nothing of the program's (no descriptor but its display, no
-# folder, no session), that serves it as UTF8_STRING, STRING and TEXT, that a later run of the
-# program replaces, that ends when others have taken its selections or destroyed its window,
-# and that ends with the display.
+# folder, no session), that serves it as UTF8_STRING, STRING and TEXT, also bundled through
+# MULTIPLE, and tells its TIMESTAMP; that a later run of the program replaces, that ends when
+# others have taken its selections or destroyed its window, and that ends with the display.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/fields/screen.sh"
 source "$HUESNAP_E2E/clipboard/keep_lib.sh"
@@ -18,10 +18,18 @@ E2E_PIDS+=("$holder")
 [[ $holder != "$APP_PID" ]] || fail "the program itself still serves the clipboard"
 
 targets=$(xclip -o -selection clipboard -t TARGETS | sort | tr '\n' ' ')
-[[ $targets == "STRING TARGETS TEXT UTF8_STRING " ]] || fail "targets offered: $targets"
+[[ $targets == "MULTIPLE STRING TARGETS TEXT TIMESTAMP UTF8_STRING " ]] || fail "targets offered: $targets"
 for target in UTF8_STRING STRING TEXT; do
   [[ $(xclip -o -selection clipboard -t "$target") == "#1074C0" ]] || fail "$target differs"
 done
+stamp=$("$HUESNAP_SELECTION_TOOL" convert CLIPBOARD TIMESTAMP) || fail "no answer to TIMESTAMP"
+[[ $stamp =~ ^TIMESTAMP\ [1-9][0-9]*$ ]] || fail "TIMESTAMP: $stamp"
+# Conversions bundled as Xt clients and clipboard managers do: each is answered, a target the
+# holder has not (or MULTIPLE itself) is refused alone.
+bundle=$("$HUESNAP_SELECTION_TOOL" convert PRIMARY UTF8_STRING NO_SUCH_TARGET TIMESTAMP STRING MULTIPLE TEXT) ||
+  fail "no answer to MULTIPLE"
+[[ $bundle == $'UTF8_STRING #1074C0\nNO_SUCH_TARGET refused\nTIMESTAMP '"${stamp#TIMESTAMP }"$'\nSTRING #1074C0\nMULTIPLE refused\nTEXT #1074C0' ]] ||
+  fail "MULTIPLE answered: $bundle"
 
 # It keeps nothing of the program's.
 fds=$(find "/proc/$holder/fd" -mindepth 1 -printf '%l\n')

@@ -25,6 +25,9 @@ using Reply = std::unique_ptr<T, FreeReply>;
 // here, as if there were none.
 constexpr auto kManagerTimeout = std::chrono::seconds(3);
 
+// The most conversions one MULTIPLE request may bundle; toolkits bundle a handful.
+constexpr uint32_t kMaxMultiplePairs = 256;
+
 }  // namespace
 
 SelectionHolder::SelectionHolder(std::vector<HeldText> texts) : texts_(std::move(texts)) {}
@@ -73,6 +76,9 @@ bool SelectionHolder::connect() {
     targets_ = intern("TARGETS");
     utf8String_ = intern("UTF8_STRING");
     text_ = intern("TEXT");
+    multiple_ = intern("MULTIPLE");
+    timestamp_ = intern("TIMESTAMP");
+    atomPair_ = intern("ATOM_PAIR");
     // A property must fit in one request; the header of ChangeProperty takes 24 bytes.
     const uint32_t maxRequest = xcb_get_maximum_request_length(connection_);
     maxPropertyBytes_ = maxRequest > 64 ? std::size_t{maxRequest} * 4 - 64 : 0;
@@ -136,25 +142,71 @@ bool SelectionHolder::answer(const xcb_selection_request_event_t& request, xcb_a
     if (held == nullptr) return false;
     // A request from before the text was taken asks for what was there then.
     if (request.time != XCB_CURRENT_TIME && request.time < acquired_) return false;
-    if (request.target == targets_) {
-        const xcb_atom_t offered[] = {targets_, utf8String_, XCB_ATOM_STRING, text_};
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property,
-                            XCB_ATOM_ATOM, 32, std::size(offered), offered);
+    if (request.target == multiple_) {
+        // Its pairs are in the named property: a requestor of old name, naming none, has none.
+        return request.property != XCB_NONE && answerMultiple(*held, request.requestor, property);
+    }
+    return convert(*held, request.requestor, request.target, property);
+}
+
+bool SelectionHolder::convert(const Held& held, xcb_window_t requestor, xcb_atom_t target,
+                              xcb_atom_t property) {
+    if (target == targets_) {
+        const xcb_atom_t offered[] = {targets_,    multiple_,       timestamp_,
+                                      utf8String_, XCB_ATOM_STRING, text_};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM,
+                            32, std::size(offered), offered);
+        return true;
+    }
+    if (target == timestamp_) {
+        // The time the selection was taken at, which requestors compare between owners.
+        const uint32_t time = acquired_;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property,
+                            XCB_ATOM_INTEGER, 32, 1, &time);
         return true;
     }
     std::string bytes;
     xcb_atom_t type = XCB_NONE;
-    if (request.target == utf8String_ || (request.target == text_ && !isLatin1(held->utf8))) {
-        bytes = held->utf8, type = utf8String_;
-    } else if (request.target == XCB_ATOM_STRING || request.target == text_) {
-        bytes = latin1FromUtf8(held->utf8), type = XCB_ATOM_STRING;
+    if (target == utf8String_ || (target == text_ && !isLatin1(held.utf8))) {
+        bytes = held.utf8, type = utf8String_;
+    } else if (target == XCB_ATOM_STRING || target == text_) {
+        bytes = latin1FromUtf8(held.utf8), type = XCB_ATOM_STRING;
     } else {
         return false;
     }
     // Texts larger than one request would need the incremental protocol; ours never are.
     if (bytes.size() > maxPropertyBytes_) return false;
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
                         bytes.size(), bytes.data());
+    return true;
+}
+
+// The property holds (target, property) pairs; each is converted in turn, a pair that fails
+// has its property replaced by None, and the pairs go back for the requestor to read.
+bool SelectionHolder::answerMultiple(const Held& held, xcb_window_t requestor,
+                                     xcb_atom_t property) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         2 * kMaxMultiplePairs),
+        nullptr));
+    // ATOM_PAIR by the conventions; some toolkits write ATOM.
+    if (!reply || reply->format != 32 || reply->bytes_after != 0 ||
+        (reply->type != atomPair_ && reply->type != XCB_ATOM_ATOM)) {
+        return false;
+    }
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    std::vector<xcb_atom_t> pairs(values, values + (count - count % 2));
+    for (std::size_t i = 0; i < pairs.size(); i += 2) {
+        const xcb_atom_t target = pairs[i], into = pairs[i + 1];
+        // MULTIPLE inside MULTIPLE would recurse; it means nothing.
+        if (into == XCB_NONE || target == multiple_ || !convert(held, requestor, target, into)) {
+            pairs[i + 1] = XCB_NONE;
+        }
+    }
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, reply->type, 32,
+                        pairs.size(), pairs.data());
     return true;
 }
 

@@ -40,6 +40,8 @@ private:
     void handle(xcb_generic_event_t* event);
     void serve(const xcb_selection_request_event_t& request);
     bool answer(const xcb_selection_request_event_t& request, xcb_atom_t property);
+    bool convert(const Held& held, xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property);
+    bool answerMultiple(const Held& held, xcb_window_t requestor, xcb_atom_t property);
     void release(xcb_atom_t selection);
     const Held* held(xcb_atom_t selection) const;
 
@@ -56,7 +58,8 @@ private:
 
     xcb_atom_t clipboard_ = XCB_NONE, manager_ = XCB_NONE, saveTargets_ = XCB_NONE;
     xcb_atom_t saveProperty_ = XCB_NONE, targets_ = XCB_NONE, utf8String_ = XCB_NONE;
-    xcb_atom_t text_ = XCB_NONE;
+    xcb_atom_t text_ = XCB_NONE, multiple_ = XCB_NONE, timestamp_ = XCB_NONE;
+    xcb_atom_t atomPair_ = XCB_NONE;
 };
 
 }  // namespace huesnap::holder
