@@ -144,6 +144,21 @@ TEST_F(Magnifier, ANewFactorShowsAtTheNextMoveOnly) {
     EXPECT_EQ(picture().pixel(0, 0), screenRgb(kPick.x() - 17, kPick.y() - 17));
 }
 
+// The same while picking: the pointer is still over the surface, but the picture changes only
+// when it moves there again.
+TEST_F(Magnifier, ANewFactorWhilePickingShowsAtTheNextMoveOnly) {
+    key(Qt::Key_F5);
+    moveTo(onScreen(kPick));
+    const QImage before = picture().copy();
+    stepZoom(TUpDown::Button::Up);
+    ASSERT_EQ(probe().zoom(), 3);
+    ASSERT_TRUE(probe().picking().active());
+    EXPECT_EQ(picture(), before);
+
+    moveTo(onScreen(kPick + QPoint(1, 0)));
+    EXPECT_EQ(picture().pixel(0, 0), screenRgb(kPick.x() + 1 - 17, kPick.y() - 17));
+}
+
 // Every factor draws the square of its radius around the pointer, the pointer's pixel
 // under the crosshair's crossing.
 TEST_F(Magnifier, EveryFactorCentresThePointersPixel) {
