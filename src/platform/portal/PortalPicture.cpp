@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/LocalPath.h"
+#include "platform/Logging.h"
 
 namespace huesnap::platform {
 
@@ -63,7 +64,10 @@ bool readAll(int fd, qint64 size, QByteArray& bytes) {
 
 QImage takePortalPicture(const QString& uri) {
     const std::optional<LocalPath> path = absoluteLocalPath(uri);
-    if (!path) return {};
+    if (!path) {
+        qCInfo(lcPortal) << "the answer names no absolute local file:" << uri;
+        return {};
+    }
     const QByteArray& name = path->native();
     // Non-blocking, so that a named pipe cannot stall the open; anything but a regular file is
     // refused before a byte is read.
@@ -72,6 +76,7 @@ QImage takePortalPicture(const QString& uri) {
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         opened.st_size > kMaxPictureBytes) {
+        qCInfo(lcPortal) << "the answer's file is no regular file of a picture's size:" << uri;
         return {};
     }
     QByteArray bytes;

@@ -181,7 +181,11 @@ void PortalScreenshot::onResponse(uint response, const QVariantMap& results,
         return;
     }
     // An answer to a request of ours that has ended: its picture is no use any more.
-    if (response == 0 && ended_.contains(path)) (void)takePortalPicture(pictureUri(results));
+    if (response == 0 && ended_.contains(path)) {
+        const bool removed = !takePortalPicture(pictureUri(results)).isNull();
+        qCInfo(lcPortal) << "an answer after its request ended; its picture" << pictureUri(results)
+                         << (removed ? "was removed" : "did not load and was left alone");
+    }
 }
 
 void PortalScreenshot::onTimeout() {
