@@ -6,8 +6,20 @@
 namespace huesnap::platform {
 
 SessionEnvironment SessionEnvironment::current() {
+#if HUESNAP_HAVE_LINUX_SESSIONS
     return {qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("QT_QPA_PLATFORM"),
             qgetenv("XDG_CURRENT_DESKTOP")};
+#else
+    return {{}, {}, qgetenv("QT_QPA_PLATFORM"), {}};
+#endif
+}
+
+bool SessionEnvironment::readFromEnvironment() {
+#if HUESNAP_HAVE_LINUX_SESSIONS
+    return true;
+#else
+    return false;
+#endif
 }
 
 bool SessionEnvironment::isKde() const {

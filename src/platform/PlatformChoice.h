@@ -5,7 +5,8 @@
 
 namespace huesnap::platform {
 
-// What a Wayland session is, as the environment tells it.
+// What a Wayland session is, as the environment tells it. Only a Linux build asks: elsewhere
+// there is no such session, whatever the variables say.
 struct SessionEnvironment {
     QByteArray waylandDisplay;  // WAYLAND_DISPLAY
     QByteArray sessionType;     // XDG_SESSION_TYPE
@@ -15,6 +16,8 @@ struct SessionEnvironment {
     static SessionEnvironment current();
     bool isWayland() const;
     bool isKde() const;  // KDE Plasma, whose compositor is KWin
+    // Whether current() reads the session's variables: in a Linux build only.
+    static bool readFromEnvironment();
 };
 
 // The Qt back end to run on, or none to leave Qt's own choice. In a Wayland session the

@@ -34,6 +34,7 @@ TEST(PlatformChoice, AWaylandSessionRunsOnXWaylandUnlessTheUserChose) {
 }
 
 TEST(PlatformChoice, IsSetForTheToolkitAndForgottenForThePrograms) {
+    if (!SessionEnvironment::readFromEnvironment()) GTEST_SKIP() << "no Linux sessions here";
     qputenv("WAYLAND_DISPLAY", "wayland-9");
     qunsetenv("QT_QPA_PLATFORM");
     ASSERT_TRUE(chooseQtPlatform());
@@ -46,6 +47,20 @@ TEST(PlatformChoice, IsSetForTheToolkitAndForgottenForThePrograms) {
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
     qunsetenv("QT_QPA_PLATFORM");
     qunsetenv("WAYLAND_DISPLAY");
+}
+
+// Wine passes a Wayland desktop's variables on to Windows programs, where no Qt back end but
+// the system's exists.
+TEST(PlatformChoice, ElsewhereTheSessionsVariablesAreIgnored) {
+    if (SessionEnvironment::readFromEnvironment()) GTEST_SKIP() << "a Linux build";
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qunsetenv("QT_QPA_PLATFORM");
+    EXPECT_FALSE(SessionEnvironment::current().isWayland());
+    EXPECT_FALSE(chooseQtPlatform());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
 }
 
 }  // namespace
