@@ -165,6 +165,9 @@ private:
     void bDownClick(QObject* sender);
     void bHelpClick(QObject* sender);
     void imgZoomClick(QObject* sender);
+    // The magnifier's pixel under the pointer: where the platform places the pointer exactly,
+    // the one shown under its device pixel, else the last position reported over it.
+    QPoint magnifierPixelUnderPointer() const;
     void imgZoomMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
     void Image2MouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                          int x, int y);

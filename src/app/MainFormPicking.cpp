@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/MainForm.h"
 #include "picking/Magnifier.h"
@@ -246,7 +247,25 @@ void TMainForm::imgZoomMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) 
 
 void TMainForm::imgZoomClick(QObject*) {
     // The magnified picture, not the screen; the frame and crosshair are no part of it.
-    ShowColor(pixelColor(imgZoom->canvas(), QPoint(FZoomX, FZoomY)));
+    ShowColor(pixelColor(imgZoom->canvas(), magnifierPixelUnderPointer()));
+}
+
+QPoint TMainForm::magnifierPixelUnderPointer() const {
+    const QPoint reported(FZoomX, FZoomY);
+    const qreal dpr = imgZoom->devicePixelRatioF();
+    platform::PointerLocator* pointer = services_.pointer.get();
+    if (dpr == 1.0 || pointer == nullptr) return reported;
+    const std::optional<QPoint> device = pointer->devicePosition();
+    const std::optional<QPoint> origin =
+        device ? pointer->windowDeviceOrigin(windowHandle()) : std::nullopt;
+    if (!origin) return reported;
+    const QPointF inImage =
+        QPointF(*device - *origin) / dpr - QPointF(imgZoom->mapTo(this, QPoint(0, 0)));
+    const QPoint exact = TImage::canvasPixelAt(inImage, dpr);
+    // Rounded, the reported position is at most one pixel off; further, the pointer has moved
+    // on since the click.
+    const QPoint off = exact - reported;
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1 ? exact : reported;
 }
 
 // The new factor shows at the next mouse move over the surface; nothing is redrawn now.

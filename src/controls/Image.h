@@ -22,8 +22,14 @@ public:
     // Call after drawing into canvas() to have it repainted.
     void changed() { update(); }
 
+    // The canvas pixel painted on the device pixel whose logical span holds `inImage` (the
+    // control's own coordinates, unrounded), at device pixel ratio `dpr`.
+    static QPoint canvasPixelAt(QPointF inImage, qreal dpr);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // On a scaled screen, the canvas pixel shown under the pointer.
+    QPoint localPoint(const QMouseEvent* e) const override;
 
 private:
     QImage picture_;

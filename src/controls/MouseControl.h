@@ -30,10 +30,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The position the events report, in the control's own pixels.
+    virtual QPoint localPoint(const QMouseEvent* e) const;
 
 private:
-    QPoint localPoint(const QMouseEvent* e) const;
-
     ClickTracker click_;
     QAccessible::Role accessibleRole_ = QAccessible::Client;
 };

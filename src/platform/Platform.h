@@ -60,6 +60,10 @@ class PointerLocator {
 public:
     virtual ~PointerLocator() = default;
     virtual std::optional<QPoint> devicePosition() = 0;
+    // Where the client area of `window` begins, in the same device pixels; with
+    // devicePosition() it places the pointer exactly inside the window. Nothing where the
+    // platform does not say, or where the window's own event positions are exact anyway.
+    virtual std::optional<QPoint> windowDeviceOrigin(QWindow* /*window*/) { return std::nullopt; }
 };
 
 // Takes all pointer input for one window while picking, also over windows that stand above

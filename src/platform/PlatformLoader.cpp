@@ -18,6 +18,9 @@
 #include "platform/kwin/KWinScreenGrabber.h"
 #include "platform/portal/PortalScreenGrabber.h"
 #endif
+#if HUESNAP_HAVE_WINDOWS_CURSOR
+#include "platform/windows/WindowsPointerLocator.h"
+#endif
 
 namespace huesnap::platform {
 
@@ -28,6 +31,9 @@ BuildFeatures builtWith() {
 #endif
 #if HUESNAP_HAVE_PORTAL
     build.portal = true;
+#endif
+#if HUESNAP_HAVE_WINDOWS_CURSOR
+    build.windowsCursor = true;
 #endif
 #if HUESNAP_HAVE_POSIX_SIGNALS
     build.posixSignals = true;
@@ -115,6 +121,11 @@ PlatformPlan choosePlatform(const PlatformFacts& f) {
     if (f.build.nativeX11 && onX11) {
         p.pointer = PointerAccess::X11;
         p.pointerWhy = QStringLiteral("Qt runs on X11");
+    } else if (f.build.windowsCursor) {
+        p.pointer = PointerAccess::Windows;
+        p.pointerWhy = QStringLiteral(
+            "exact under the per-monitor DPI awareness Qt gives the process; other programs' "
+            "popups get clicks while picking");
     } else {
         p.pointer = PointerAccess::QtOnly;
         p.pointerWhy = f.build.nativeX11
@@ -157,7 +168,9 @@ QStringList describe(const PlatformPlan& p) {
     QString screen = p.portal ? QStringLiteral("the desktop portal, else %1").arg(name(p.screen))
                               : QString::fromLatin1(name(p.screen));
     if (p.kwin) screen.prepend(QStringLiteral("KWin's screenshot interface, else "));
-    const char* pointer = p.pointer == PointerAccess::X11 ? "the X server's" : "Qt's alone";
+    const char* pointer = p.pointer == PointerAccess::X11       ? "the X server's"
+                          : p.pointer == PointerAccess::Windows ? "the system's cursor position"
+                                                                : "Qt's alone";
     const char* keeper = p.keeper == ClipboardKeeping::X11Holder  ? "a holder"
                          : p.keeper == ClipboardKeeping::BySystem ? "the system"
                                                                   : "nothing";
@@ -205,6 +218,10 @@ Services createNativeServices() {
         s.pointer = std::make_unique<X11PointerLocator>();
         s.pointerGrab = std::make_unique<X11PointerGrab>();
     }
+#endif
+#if HUESNAP_HAVE_WINDOWS_CURSOR
+    if (plan.pointer == PointerAccess::Windows)
+        s.pointer = std::make_unique<WindowsPointerLocator>();
 #endif
     if (!s.pointer) s.pointer = std::make_unique<NoPointerLocator>();
     if (!s.pointerGrab) s.pointerGrab = std::make_unique<NoPointerGrab>();

@@ -11,6 +11,7 @@ namespace huesnap::platform {
 // What this build was compiled with; the rest is the session's to decide at run time.
 struct BuildFeatures {
     bool nativeX11 = false;             // the X server's own grab, pointer query and pointer grab
+    bool windowsCursor = false;         // the system's cursor position, in device pixels
     bool portal = false;                // the desktop portal's screenshot, over D-Bus
     bool posixSignals = false;          // SIGTERM and its kind close the program
     bool systemKeepsClipboard = false;  // copied text outlives the program by itself
@@ -29,7 +30,7 @@ struct PlatformFacts {
 };
 
 enum class ScreenGrab { X11Shm, Qt };
-enum class PointerAccess { X11, QtOnly };
+enum class PointerAccess { X11, Windows, QtOnly };
 enum class ClipboardKeeping { X11Holder, BySystem, Nothing };
 enum class CloseHandling { Signals, BySystem };
 

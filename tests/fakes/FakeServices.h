@@ -56,7 +56,9 @@ public:
 class FakePointerLocator : public platform::PointerLocator {
 public:
     std::optional<QPoint> position;
+    std::optional<QPoint> windowOrigin;
     std::optional<QPoint> devicePosition() override { return position; }
+    std::optional<QPoint> windowDeviceOrigin(QWindow*) override { return windowOrigin; }
 };
 
 // Records whether the pointer is held, and for which window.

@@ -8,7 +8,7 @@ namespace {
 constexpr BuildFeatures kLinux{.nativeX11 = true, .portal = true, .posixSignals = true};
 constexpr BuildFeatures kLinuxNoDBus{.nativeX11 = true, .portal = false, .posixSignals = true};
 constexpr BuildFeatures kLinuxQtOnly{.nativeX11 = false, .portal = true, .posixSignals = true};
-constexpr BuildFeatures kWindows{.systemKeepsClipboard = true};
+constexpr BuildFeatures kWindows{.windowsCursor = true, .systemKeepsClipboard = true};
 
 const SessionEnvironment kX11Session{"", "x11", "", ""};
 const SessionEnvironment kWaylandSession{"wayland-0", "wayland", "", "GNOME"};
@@ -80,7 +80,7 @@ TEST(PlatformLoader, EachServiceIsChosenByTheBuildAndTheSession) {
          {kWindows, {}, "windows", ""},
          Qt,
          false,
-         PointerAccess::QtOnly,
+         PointerAccess::Windows,
          ClipboardKeeping::BySystem,
          CloseHandling::BySystem,
          "built without the native X11 services"},
@@ -112,7 +112,7 @@ TEST(PlatformLoader, EachServiceIsChosenByTheBuildAndTheSession) {
          {kWindows, {}, "windows", "portal"},
          Qt,
          false,
-         PointerAccess::QtOnly,
+         PointerAccess::Windows,
          ClipboardKeeping::BySystem,
          CloseHandling::BySystem,
          "HUESNAP_GRABBER=portal ignored"},

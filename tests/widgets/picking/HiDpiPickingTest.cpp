@@ -8,6 +8,7 @@
 #include "PickingFixture.h"
 
 using namespace huesnap;
+using huesnap::testing::flushPainting;
 using huesnap::testing::PickingFixture;
 using huesnap::testing::screenHtml;
 using huesnap::testing::screenRgb;
@@ -142,4 +143,69 @@ TEST_F(HiDpiPicking, AReleaseOnTheLastDevicePixelEndsPicking) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&form(), &release);
     EXPECT_TRUE(normalSettings());
+}
+
+// Scaled up, the magnifier's 101 pixels cover more device pixels than that, and the position
+// a control gets is rounded to a logical pixel. A click takes the pixel the window shows
+// under the pointer's device pixel: from the event's own position in the window, which the
+// platform gives unrounded, or where the platform places the pointer and the window exactly
+// (under wine the events' positions are a device pixel off at times). At factor 1 almost
+// every picture pixel has a colour of its own.
+TEST_F(HiDpiPicking, AMagnifierClickTakesThePixelShownUnderThePointer) {
+    click(at(control("UpDown1"), QPoint(6, 10)));
+    ASSERT_EQ(probe().zoom(), 1);
+    key(Qt::Key_F5);
+    moveDevice({601, 401});
+    click(onScreen(reportedFor({601, 401})));  // picking ends; the picture stays
+    ASSERT_TRUE(normalSettings());
+    flushPainting();
+    const QImage shown = form().grab().toImage();
+    auto* zoom = control<TImage>("imgZoom");
+    const QPoint corner = at(zoom, QPoint(0, 0)) * dpr();  // device pixels of the window
+    // A square clear of the crosshair, where picture pixels meet at every ratio, and the
+    // last device pixels of the picture.
+    std::vector<QPoint> devices;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) devices.push_back(corner + QPoint(20 + x, 24 + y));
+    }
+    const int side = qFloor(101 * dpr());
+    devices.push_back(corner + QPoint(side - 1, side - 1));
+    devices.push_back(corner + QPoint(0, side - 1));
+    const QPoint windowOrigin(1000, 50);  // of the fake platform's desktop
+    struct Case {
+        const char* name;
+        QPoint eventOffset;  // how far off the event's own position is, in device pixels
+        bool platformPlaces;
+    };
+    const Case cases[] = {
+        {"the event's position", {0, 0}, false},
+        {"the platform's, the event's a pixel off", {1, 1}, true},
+        {"the platform's, the event's a pixel off the other way", {-1, 0}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        pointer_->windowOrigin =
+            k.platformPlaces ? std::optional<QPoint>(windowOrigin) : std::nullopt;
+        int picked = 0;
+        for (QPoint d : devices) {
+            SCOPED_TRACE(::testing::Message() << "device " << d.x() << "," << d.y());
+            pointer_->position = windowOrigin + d;
+            const QPointF inWindow = QPointF(d + k.eventOffset) / dpr();
+            const QPoint rounded = inWindow.toPoint();
+            if (form().childAt(rounded) != zoom) continue;  // the frame's, not the picture's
+            const QPointF global = form().mapToGlobal(inWindow);
+            const QPoint local = zoom->mapFrom(&form(), rounded);
+            for (QEvent::Type type :
+                 {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const bool move = type == QEvent::MouseMove;
+                QMouseEvent e(type, local, inWindow, global, move ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(zoom, &e);
+            }
+            EXPECT_EQ(shownHtml(), QColor(shown.pixel(d)).name(QColor::HexRgb).toUpper());
+            ++picked;
+        }
+        EXPECT_GT(picked, 70);
+    }
 }
