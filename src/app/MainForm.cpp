@@ -16,6 +16,7 @@
 #include "app/HelpPage.h"
 #include "color/Readout.h"
 #include "platform/ClipboardKeeper.h"
+#include "platform/TopLevelWindow.h"
 #include "widgets/DialogChars.h"
 
 namespace huesnap {
@@ -23,7 +24,8 @@ namespace huesnap {
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(platform::Services services, platform::LocalPath exeFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent,
+              platform::topLevelWindowType() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(std::move(services)),
       exeFolder_(std::move(exeFolder)),
       picking_(*services_.screen, services_.pointer.get(), [this] { return screen(); }) {
