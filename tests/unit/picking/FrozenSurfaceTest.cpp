@@ -128,3 +128,145 @@ TEST(FrozenSurface, PaintsTheExposedPartPixelForPixel) {
         }
     }
 }
+
+// --- Several monitors -------------------------------------------------------------------
+
+namespace {
+
+// A at scale 1, 1920 x 1080 at 0, 0; B at scale 2, 1280 x 1024 device pixels right of it
+// (640 x 512 logical): the desktop's bounding box holds a strip below B that is on neither.
+std::vector<picking::Monitor> twoMonitors() {
+    return {{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1.0},
+            {{1920, 0, 640, 512}, {1920, 0, 1280, 1024}, 2.0}};
+}
+
+FrozenSurface frozenDesktop() {
+    FrozenSurface surface;
+    surface.freeze(shot({3200, 1080}, {0, 0}), twoMonitors());
+    return surface;
+}
+
+// A window's own pixels over `device`, all of one colour, so that a read shows whose it was.
+QImage windowPixels(const QRect& device, QRgb color) {
+    QImage image(device.size(), QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+TColor colorOf(QRgb rgb) {
+    return makeColor(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                     static_cast<std::uint8_t>(qBlue(rgb)));
+}
+
+}  // namespace
+
+TEST(FrozenSurface, EachMonitorMapsAtItsOwnScale) {
+    const FrozenSurface surface = frozenDesktop();
+    EXPECT_TRUE(surface.scaled());
+    struct Case {
+        const char* name;
+        QPoint global;
+        QPoint pixel;
+    };
+    const Case cases[] = {
+        {"A", {100, 200}, {100, 200}},
+        {"A's last pixel", {1919, 1079}, {1919, 1079}},
+        {"B's corner", {1920, 0}, {1920, 0}},
+        {"B", {2000, 100}, {2080, 200}},
+        {"B's last logical pixel", {2559, 511}, {3198, 1022}},
+        {"just past B's edge, onto B's scale", {2560, 300}, {3200, 600}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(surface.pixelOfLogical(k.global), k.pixel);
+    }
+    // Qt reports B's last device pixel as the logical position just past its edge.
+    EXPECT_TRUE(surface.agrees({3199, 1023}, {2560, 512}));
+    EXPECT_TRUE(surface.agrees({1921, 1}, {1921, 1}));
+    EXPECT_FALSE(surface.agrees({1924, 1}, {1921, 1}));
+    EXPECT_TRUE(surface.agrees({1919, 500}, {1919, 500}));
+}
+
+TEST(FrozenSurface, ReadsFailOffEveryMonitor) {
+    const FrozenSurface surface = frozenDesktop();
+    struct Case {
+        QPoint pixel;
+        bool onAMonitor;
+    };
+    const Case cases[] = {{{1919, 1079}, true},  {{1920, 1023}, true},  {{3199, 0}, true},
+                          {{1920, 1024}, false}, {{3000, 1079}, false}, {{3200, 0}, false},
+                          {{-1, 0}, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.pixel.x() << "," << k.pixel.y());
+        EXPECT_EQ(surface.onMonitor(k.pixel), k.onAMonitor);
+        EXPECT_EQ(surface.colorAt(k.pixel),
+                  k.onAMonitor ? colorOf(uniqueColor(k.pixel.x(), k.pixel.y())) : kFailedColor);
+    }
+}
+
+// One copy: each window's pixels are read where they lie, and the grab goes once they hold
+// every monitor; before a window lets them go they are copied.
+TEST(FrozenSurface, TheGrabGoesOnceTheWindowsHoldEveryMonitor) {
+    FrozenSurface surface = frozenDesktop();
+    const qsizetype grab = 3200 * 1080 * 4;
+    EXPECT_EQ(surface.ownedBytes(), grab);
+    const QRect a(0, 0, 1920, 1080), b(1920, 0, 1280, 1024);
+    const QImage onA = windowPixels(a, qRgb(1, 2, 3));
+    const QImage onB = windowPixels(b, qRgb(4, 5, 6));
+    const int lenderA = 0, lenderB = 0;
+
+    EXPECT_FALSE(surface.borrow({0, 0, 3300, 1080}, windowPixels({0, 0, 3300, 1080}, 0), &lenderA))
+        << "beyond the grab";
+    EXPECT_FALSE(surface.borrow(a, windowPixels({0, 0, 10, 10}, 0), &lenderA)) << "wrong size";
+    ASSERT_TRUE(surface.borrow(a, onA, &lenderA));
+    EXPECT_EQ(surface.ownedBytes(), grab) << "B is still read from the grab";
+    EXPECT_EQ(surface.colorAt({100, 100}), makeColor(1, 2, 3));
+    EXPECT_EQ(surface.colorAt({2000, 100}), colorOf(uniqueColor(2000, 100)));
+    EXPECT_FALSE(surface.borrow(a, onA, &lenderB)) << "A is lent already";
+
+    ASSERT_TRUE(surface.borrow(b, onB, &lenderB));
+    EXPECT_EQ(surface.ownedBytes(), 0);
+    EXPECT_EQ(surface.colorAt({2000, 100}), makeColor(4, 5, 6));
+    EXPECT_EQ(surface.colorAt({2000, 1050}), kFailedColor);
+    EXPECT_TRUE(surface.borrowedFrom(&lenderA));
+    EXPECT_TRUE(surface.stillLent(&lenderA, &onA));
+    const QImage replaced = onA.copy();
+    EXPECT_FALSE(surface.stillLent(&lenderA, &replaced));
+    EXPECT_FALSE(surface.stillLent(&lenderB, nullptr));
+
+    surface.ownPixels();
+    EXPECT_FALSE(surface.borrowed());
+    EXPECT_EQ(surface.ownedBytes(), onA.sizeInBytes() + onB.sizeInBytes());
+    EXPECT_EQ(surface.colorAt({100, 100}), makeColor(1, 2, 3));
+    EXPECT_EQ(surface.colorAt({2000, 100}), makeColor(4, 5, 6));
+}
+
+// The magnifier's square across the seam below B's lower edge: A and B where they are, white
+// where neither is, black where a monitor is but the grab is not.
+TEST(FrozenSurface, TheMagnifierReadsEveryMonitorAndWhiteOffThem) {
+    const FrozenSurface surface = frozenDesktop();
+    constexpr int c = 25;
+    const QPoint centre(1921, 1030);
+    QImage dest;
+    surface.magnify(centre, c, dest);
+    const auto source = [&](int i, int j) {
+        return centre - QPoint(c, c) + QPoint(i * 2 * c / 101, j * 2 * c / 101);
+    };
+    struct Case {
+        int i, j;
+        bool onAMonitor;
+    };
+    const Case cases[] = {{0, 0, true}, {100, 0, true}, {0, 100, true}, {100, 100, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.i << "," << k.j);
+        const QPoint from = source(k.i, k.j);
+        EXPECT_EQ(dest.pixel(k.i, k.j),
+                  k.onAMonitor ? uniqueColor(from.x(), from.y()) : qRgb(255, 255, 255));
+    }
+
+    FrozenSurface partial;
+    partial.freeze(shot({1920, 1080}, {0, 0}), twoMonitors());
+    partial.magnify(centre, c, dest);
+    EXPECT_EQ(dest.pixel(100, 0), qRgb(0, 0, 0)) << "B, which the grab lacks";
+    EXPECT_EQ(dest.pixel(100, 100), qRgb(255, 255, 255));
+}
