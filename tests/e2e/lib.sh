@@ -83,14 +83,17 @@ pixel_at() {
 # pixel_is <x> <y> <r,g,b>
 pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
 
-# expect_clean_exit <what>: the program ends within 20 s, with exit code 0.
-expect_clean_exit() {
-  wait_until 20 bash -c "! kill -0 $APP_PID" || fail "program did not end after ${1:-closing}"
+# expect_exit <code> <what>: the program ends within 30 s, with that exit code.
+expect_exit() {
+  wait_until 30 bash -c "! kill -0 $APP_PID" || fail "program did not end after $2"
   local rc=0
   wait "$APP_PID" || rc=$?
   E2E_PIDS=()
-  [[ $rc -eq 0 ]] || fail "exit code $rc"
+  [[ $rc -eq $1 ]] || fail "$2: exit code $rc, expected $1"
 }
+
+# expect_clean_exit <what>: the program ends, with exit code 0.
+expect_clean_exit() { expect_exit 0 "${1:-closing}"; }
 
 # geometry_is <id> "<x> <y> <width> <height>"
 geometry_is() { [[ $(window_geometry "$1") == "$2" ]]; }

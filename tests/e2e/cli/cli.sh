@@ -47,15 +47,6 @@ start_pick() {
   wait_until 10 pixel_is 1500 900 "$(pattern_rgb 1500 900)" || fail "frozen screen not painted"
 }
 
-# expect_exit <code> <what>: the program ends within 20 s with that exit code.
-expect_exit() {
-  wait_until 20 bash -c "! kill -0 $APP_PID" || fail "$2: the program did not end"
-  local rc=0
-  wait "$APP_PID" || rc=$?
-  E2E_PIDS=()
-  [[ $rc -eq $1 ]] || fail "$2: exit code $rc, expected $1"
-}
-
 # hex <r,g,b> <form>: the colour in one of the programming-language forms.
 hex() {
   local r g b

@@ -20,11 +20,7 @@ for xy in "2500 600" "3199 1023" "1920 0" "300 200"; do
   wait_for_main_window
   expect_window "0 0 1920 1080" "--pick on A"
   xdotool mousemove "$x" "$y" click 1
-  wait_until 20 bash -c "! kill -0 $APP_PID" || fail "a click at $x,$y did not end the run"
-  rc=0
-  wait "$APP_PID" || rc=$?
-  E2E_PIDS=()
-  [[ $rc -eq 0 ]] || fail "a click at $x,$y: exit code $rc"
+  expect_exit 0 "a click at $x,$y"
   [[ $(cat "$picked") == "$(pattern_rgb "$x" "$y")" ]] ||
     fail "a click at $x,$y printed '$(cat "$picked")', expected '$(pattern_rgb "$x" "$y")'"
 done

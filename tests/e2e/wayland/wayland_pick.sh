@@ -18,15 +18,6 @@ start_pick() {
   wait_until 30 screen_sized || fail "--pick $*: the window is at $(window_geometry "$WIN")"
 }
 
-# expect_exit <code> <what>
-expect_exit() {
-  wait_until 30 bash -c "! kill -0 $APP_PID" || fail "$2: the program did not end"
-  local rc=0
-  wait "$APP_PID" || rc=$?
-  E2E_PIDS=()
-  [[ $rc -eq $1 ]] || fail "$2: exit code $rc, expected $1"
-}
-
 start_pick --copy
 # The portal's picture may come a little after the window has grown: a move and F6 (which
 # copies the current field, R) tell when picks read it.
