@@ -17,6 +17,7 @@
 #include "color/Readout.h"
 #include "platform/ClipboardKeeper.h"
 #include "platform/TopLevelWindow.h"
+#include "platform/WindowShadow.h"
 #include "widgets/DialogChars.h"
 
 namespace huesnap {
@@ -40,6 +41,7 @@ TMainForm::TMainForm(platform::Services services, platform::LocalPath exeFolder,
     setGeometry(mainwindow::kLeft, mainwindow::kTop, mainwindow::kWidth, mainwindow::kFullHeight);
     keepOnScreen();
     normalGeometry_ = geometry();
+    platform::declineDesktopShadow(*this, true);
     followScreens();
     buildLayout();
     // Mouse events that the panel's controls leave unhandled stop at the panel: only what
@@ -175,10 +177,12 @@ void TMainForm::SetWindowState(TWindowState state) {
         cover_ = pickingCover();
         windowState_ = state;
         paintHold_.before(cover_);
+        platform::declineDesktopShadow(*this, false);
         setGeometry(cover_);
     } else {
         windowState_ = state;
         setGeometry(normalGeometry_);
+        platform::declineDesktopShadow(*this, true);
     }
 }
 
