@@ -234,6 +234,8 @@ void TMainForm::bindHandlers() {
     connect(Action2, &QAction::triggered, this,
             [this] { runHandler([this] { bCopyClick(Action2); }); });
     connect(&picking_, &picking::PickingSession::surfaceChanged, this, [this] { update(); });
+    connect(&picking_, &picking::PickingSession::waitingForUser, this,
+            [this] { showWaitingForUser(); });
     connect(cancelPicking_, &QAction::triggered, this, [this] { cancelPicking(); });
     picking_.setPointerGrab(services_.pointerGrab.get());
     picking_.setMoveHandler([this](QPoint client, Qt::KeyboardModifiers modifiers) {

@@ -221,6 +221,8 @@ private:
     void cancelPicking();
     // Back to the window as it was, after a click or Escape.
     void endPicking();
+    // The start waits for the user to answer the desktop's question: the Start button says so.
+    void showWaitingForUser();
     // The pointer is held for the window while it covers the screen in picking mode, and
     // let go in every other state, so that other programs get it back; the windows over the
     // other monitors show only then.

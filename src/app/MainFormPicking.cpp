@@ -18,6 +18,13 @@
 
 namespace huesnap {
 
+namespace {
+const QString kStartCaption = QStringLiteral("Start - F5");
+// While the desktop asks the user whether we may take pictures of the screen: we wait for
+// that answer, and Escape gives up.
+const QString kWaitingCaption = QStringLiteral("Waiting - Esc");
+}  // namespace
+
 picking::WindowGeometry TMainForm::pickingGeometry() const {
     return {mapToGlobal(QPoint(0, 0)), size(), OwnForm->geometry(), screenSized()};
 }
@@ -126,7 +133,10 @@ void TMainForm::startPicking() { bStartClick(this); }
 
 void TMainForm::copyText(const QString& text) { services_.clipboard->setText(text); }
 
+void TMainForm::showWaitingForUser() { bStart->setCaption(kWaitingCaption); }
+
 void TMainForm::beginPicking() {
+    bStart->setCaption(kStartCaption);
     shownBeforePicking_ = shownReadout();
     cover_ = pickingCover();
     // Inside the maximised window the panel stands where the window stood, also on a screen
@@ -175,6 +185,7 @@ void TMainForm::endPicking() {
 void TMainForm::cancelPicking() {
     if (picking_.starting()) {
         picking_.end();  // the picture, when it comes, is dropped
+        bStart->setCaption(kStartCaption);
         cancelPicking_->setEnabled(false);
         emit pickingCancelled();
         return;

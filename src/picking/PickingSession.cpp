@@ -34,6 +34,9 @@ PickingSession::PickingSession(platform::ScreenGrabber& grabber, platform::Point
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                 &PickingSession::applicationStateChanged);
     }
+    grabber_.setAskingNotice([this] {
+        if (starting_) emit waitingForUser();
+    });
 }
 
 void PickingSession::applicationStateChanged(Qt::ApplicationState state) {
@@ -50,7 +53,10 @@ void PickingSession::prepareSoon() {
     if (inFront_) prepare_.start();
 }
 
-PickingSession::~PickingSession() { cancelGrab(); }
+PickingSession::~PickingSession() {
+    grabber_.setAskingNotice({});
+    cancelGrab();
+}
 
 // --- Start and end ----------------------------------------------------------------------
 

@@ -177,6 +177,9 @@ protected:
 signals:
     // A new image replaced the surface: the window shows it at its next paint.
     void surfaceChanged();
+    // The start waits for the user to answer the desktop's question (whether this program
+    // may take pictures of the screen); it goes on with the answer, or ends with end().
+    void waitingForUser();
 
 private:
     // Grabs the desktop; `done` gets the picture for the surface (a null image when

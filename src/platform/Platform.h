@@ -37,13 +37,18 @@ public:
     // where grabbing is quick, later where another process takes the picture. A grab still
     // outstanding when the next one starts, or when the grabber ends, never calls back.
     virtual void grabAsync(QScreen* screen, GrabDone done) { done(grab(screen)); }
-    // Gives up the grab still outstanding, if any: its `done` never runs, and a question or
-    // dialog the desktop shows for it goes away now.
+    // Gives up the grab still outstanding, if any: its `done` never runs, and the desktop
+    // is told, so that a dialog it shows for it can go. (GNOME 43's portal keeps its question
+    // whether we may take screenshots until the user answers it.)
     virtual void cancelGrab() {}
     // Every screen in one picture of desktopDeviceRect(); what lies between screens is white.
     // By default each screen is grabbed on its own and laid into the picture.
     virtual ScreenImage grabDesktop();
     virtual void grabDesktopAsync(GrabDone done) { done(grabDesktop()); }
+    // `notice` runs when an outstanding grab waits for the user: the desktop asks first
+    // whether this program may take pictures of the screen. The grab then ends with the
+    // answer (a "no" fails it), however long that takes within the desktop's own limit.
+    virtual void setAskingNotice(std::function<void()> notice) { (void)notice; }
     // Whether grabbing again and again goes unnoticed. Not so where each grab is a screenshot
     // taken by the desktop, which may flash the screen or play a sound.
     virtual bool quietToRepeat() const { return true; }

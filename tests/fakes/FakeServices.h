@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     // Times the session gave up its waiting grab. The grab stays answerable, so that a test
     // shows a picture that comes all the same is dropped.
     int cancels = 0;
+    std::function<void()> askingNotice;
 
     platform::ScreenImage grab(QScreen*) override {
         ++grabs;
@@ -45,6 +47,13 @@ public:
     void grabDesktopAsync(platform::GrabDone done) override { grabAsync(nullptr, std::move(done)); }
     bool quietToRepeat() const override { return quiet; }
     void cancelGrab() override { ++cancels; }
+    void setAskingNotice(std::function<void()> notice) override {
+        askingNotice = std::move(notice);
+    }
+    // The desktop now asks the user whether the program may take pictures of the screen.
+    void ask() {
+        if (askingNotice) askingNotice();
+    }
     // Answers the oldest waiting grab with `next`.
     void answer() {
         platform::GrabDone done = std::move(waiting.front());

@@ -15,6 +15,11 @@ PortalScreenGrabber::PortalScreenGrabber(std::unique_ptr<PortalScreenshot> porta
 
 ScreenImage PortalScreenGrabber::grab(QScreen* screen) { return grabX(screen); }
 
+void PortalScreenGrabber::setAskingNotice(std::function<void()> notice) {
+    QObject::disconnect(asking_);
+    if (notice) asking_ = QObject::connect(portal_.get(), &PortalScreenshot::asking, notice);
+}
+
 ScreenImage PortalScreenGrabber::grabX(QScreen* screen) {
     ScreenImage shot = xGrab_->grab(screen);
     if (isAllBlack(shot.image)) {

@@ -22,6 +22,7 @@ public:
     void cancelGrab() override { portal_->cancel(); }
     ScreenImage grabDesktop() override;
     void grabDesktopAsync(GrabDone done) override;
+    void setAskingNotice(std::function<void()> notice) override;
     bool quietToRepeat() const override { return false; }
 
 private:
@@ -32,6 +33,7 @@ private:
     void request(QRect target, QScreen* screen, GrabDone done);
 
     std::unique_ptr<PortalScreenshot> portal_;
+    QMetaObject::Connection asking_;
     std::unique_ptr<ScreenGrabber> xGrab_;
 };
 

@@ -30,11 +30,19 @@ QString pictureUri(const QVariantMap& results) {
 
 }  // namespace
 
-PortalScreenshot::PortalScreenshot(QDBusConnection bus, std::chrono::milliseconds timeout)
-    : bus_(std::move(bus)) {
+PortalScreenshot::PortalScreenshot(QDBusConnection bus, std::chrono::milliseconds timeout,
+                                   std::chrono::milliseconds questionTimeout)
+    : bus_(std::move(bus)),
+      answerTimeout_(timeout),
+      questionTimeout_(questionTimeout),
+      permission_(bus_) {
     timeout_.setSingleShot(true);
-    timeout_.setInterval(timeout);
     connect(&timeout_, &QTimer::timeout, this, &PortalScreenshot::onTimeout);
+    askingNotice_.setSingleShot(true);
+    askingNotice_.setInterval(kQuestionShown);
+    connect(&askingNotice_, &QTimer::timeout, this, [this] {
+        if (pending()) emit asking();
+    });
 }
 
 PortalScreenshot::~PortalScreenshot() {
@@ -68,11 +76,22 @@ void PortalScreenshot::request(Done done) {
     call << QString()  // no parent window: an X11 window id means nothing to the compositor
          << QVariantMap{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("interactive"), false}};
-    const int ms = static_cast<int>(timeout_.intervalAsDuration().count());
+    const int ms = static_cast<int>(answerTimeout_.count());
     call_ = std::make_unique<QDBusPendingCallWatcher>(bus_.asyncCall(call, ms));
     connect(call_.get(), &QDBusPendingCallWatcher::finished, this,
             &PortalScreenshot::onCallFinished);
-    timeout_.start();
+    timeout_.start(answerTimeout_);
+    // Asked beside the request, not before it: where nothing is asked the picture must not
+    // wait for the store.
+    permission_.lookUp([this](ScreenshotPermission::State state) { permissionKnown(state); });
+}
+
+void PortalScreenshot::permissionKnown(ScreenshotPermission::State state) {
+    if (!pending() || state != ScreenshotPermission::State::Asks) return;
+    qCInfo(lcPortal) << "the desktop asks the user first: waiting up to" << questionTimeout_.count()
+                     << "ms";
+    timeout_.start(questionTimeout_);
+    askingNotice_.start();
 }
 
 void PortalScreenshot::cancel() {
@@ -197,6 +216,8 @@ void PortalScreenshot::onTimeout() {
 
 void PortalScreenshot::finish(Result result) {
     timeout_.stop();
+    askingNotice_.stop();
+    permission_.cancel();
     // Deleted later: this may run inside the watcher's own signal.
     if (call_) call_.release()->deleteLater();
     Done done = std::move(done_);

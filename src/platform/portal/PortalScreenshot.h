@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/portal/ScreenshotPermission.h"
+
 class QDBusPendingCallWatcher;
 
 namespace huesnap::platform {
@@ -40,9 +42,16 @@ public:
     using Done = std::function<void(Result)>;
 
     static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
+    // While the desktop asks the user first, the portal's own limit ends the wait (GNOME's
+    // gives up the question after 25 s): the answer, or that end, comes before this.
+    static constexpr std::chrono::milliseconds kQuestionTimeout{30000};
+    // A request still open this long after the permission store said the desktop asks is
+    // waiting for the user. (A portal that never asks answers long before.)
+    static constexpr std::chrono::milliseconds kQuestionShown{300};
 
     explicit PortalScreenshot(QDBusConnection bus,
-                              std::chrono::milliseconds timeout = kDefaultTimeout);
+                              std::chrono::milliseconds timeout = kDefaultTimeout,
+                              std::chrono::milliseconds questionTimeout = kQuestionTimeout);
     ~PortalScreenshot() override;
 
     // Asks for a picture of the whole desktop, without a dialog; `done` runs once on this
@@ -53,6 +62,10 @@ public:
     // Closes the open request, if any, without an answer: a dialog the portal shows for it
     // goes at once. A picture the portal still sends for it later is removed, not used.
     void cancel();
+
+signals:
+    // The open request waits for the user to answer the desktop's question.
+    void asking();
 
 private slots:
     void onResponse(uint response, const QVariantMap& results, const QDBusMessage& message);
@@ -67,9 +80,14 @@ private:
     void closeOpenRequest();
     void retire(const QString& path);
     void finish(Result result);
+    void permissionKnown(ScreenshotPermission::State state);
 
     QDBusConnection bus_;
     QTimer timeout_;
+    std::chrono::milliseconds answerTimeout_;
+    std::chrono::milliseconds questionTimeout_;
+    ScreenshotPermission permission_;
+    QTimer askingNotice_;
     QString path_;  // the open request's object; empty when none
     Done done_;
     std::unique_ptr<QDBusPendingCallWatcher> call_;

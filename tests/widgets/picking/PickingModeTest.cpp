@@ -95,6 +95,41 @@ TEST_F(PickingMode, StartsWhenThePictureArrives) {
     EXPECT_EQ(screen_->grabs, 4) << "F5 asks again";
 }
 
+// While the desktop asks the user whether the program may take pictures of the screen, the
+// Start button says that the start waits and how to give up; the answer, or Escape, ends it.
+TEST_F(PickingMode, StartButtonSaysWhileTheDesktopAsks) {
+    const QString startCaption = control<TTransparentButton>("bStart")->Caption();
+    screen_->deferred = true;
+    start();
+    screen_->ask();
+    EXPECT_EQ(control<TTransparentButton>("bStart")->Caption(), "Waiting - Esc");
+    EXPECT_TRUE(normalSettings());
+    screen_->answer();
+    EXPECT_TRUE(pickingSettings());
+    EXPECT_EQ(control<TTransparentButton>("bStart")->Caption(), startCaption);
+    clickSurface();
+
+    // A "no", or no answer in the desktop's time: picking on the failed grab, as without a
+    // question.
+    screen_->next = {};
+    start();
+    screen_->ask();
+    screen_->answer();
+    EXPECT_TRUE(pickingSettings());
+    EXPECT_EQ(control<TTransparentButton>("bStart")->Caption(), startCaption);
+    clickSurface();
+
+    start();
+    screen_->ask();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(control<TTransparentButton>("bStart")->Caption(), startCaption);
+    EXPECT_TRUE(normalSettings());
+
+    // A question for no start of ours changes nothing.
+    screen_->ask();
+    EXPECT_EQ(control<TTransparentButton>("bStart")->Caption(), startCaption);
+}
+
 // Each row: a sequence of user actions from the normal window, and where it leaves it.
 TEST_F(PickingMode, StateTable) {
     enum class Step {
