@@ -3,7 +3,9 @@
 //   red = x mod 256, green = y mod 256, blue = x / 256 + 8 * (y / 256).
 // A line on standard input flips every channel (255 - value), to show whether the
 // pattern still reaches the screen. Painted in device pixels whatever the scaling. With
-// --every-screen one window covers each monitor, x and y counted on the whole desktop.
+// --every-screen one window covers each monitor, x and y counted on the whole desktop. With
+// --fullscreen it asks to be full screen: a Wayland client cannot place itself, and a desktop
+// with a panel would put it below the panel.
 #include <unistd.h>
 
 #include <QApplication>
@@ -94,6 +96,13 @@ int main(int argc, char** argv) {
         }
         for (auto& window : windows) window->flip();
     });
-    for (auto& window : windows) window->show();
+    const bool fullScreen = app.arguments().contains(QStringLiteral("--fullscreen"));
+    for (auto& window : windows) {
+        if (fullScreen) {
+            window->showFullScreen();
+        } else {
+            window->show();
+        }
+    }
     return app.exec();
 }

@@ -28,8 +28,7 @@ expect_picks "300 201" "0 0" "1279 1023" "255 10" "256 10" "650 40" "779 40" "10
 expect_frozen_at 400 300
 
 # A native Wayland program pastes what F6 copied.
-paste_is() { [[ $(timeout 5 wl-paste --no-newline 2>/dev/null) == "$1" ]]; }
-wait_until 10 paste_is "$(pattern_html 400 300)" || fail "Wayland paste gave '$(timeout 5 wl-paste -n)'"
+expect_paste "$(pattern_html 400 300)" "while picking"
 
 # A click ends picking: the window has its size again, the flipped pattern around it. (sway
 # centres a floating X11 window whenever it changes size, so its place is sway's.)
@@ -37,6 +36,7 @@ xdotool mousemove 300 200 click 1
 wait_until 10 shows_pattern 300 200 flipped || fail "picking did not end: $(huesnap_wl_pixel 300 200) at 300,200"
 read -r _ _ ww wh <<<"$(window_geometry "$WIN")"
 [[ "$ww $wh" == "128 462" ]] || fail "after the end the window is $ww x $wh"
+expect_paste "$(pattern_html 400 300)" "after picking"
 
 # Without a portal the X grab is all there is, and under XWayland it is black: picking then
 # reads the failure value, never black.
@@ -45,4 +45,5 @@ xdotool key F5
 picks 300 200 "#FFFFFF" || fail "with a black grab the pick gave '$(clipboard)'"
 xdotool mousemove 300 200 click 1
 wait_until 10 shows_pattern 300 200 flipped || fail "the second picking did not end"
+
 echo "e2e wayland: passed"
