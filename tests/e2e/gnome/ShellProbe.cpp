@@ -6,6 +6,8 @@
 //                                        or is "paste": prints the compositor's clipboard
 //                                        text, as any Wayland program would be offered it
 //                                        (wl-paste can only read it when it gets the focus)
+//   shell_probe portal                   asks the desktop portal for a screenshot, as the
+//                                        program does; prints the round trip in ms
 // The shell takes screenshots only for a few well-known names: the probe takes one of them
 // first. The pictures are written by the shell's own user, into <folder>, and removed here.
 // The compositor's remote desktop session ends with its caller, so the keyboard lives as
@@ -20,10 +22,13 @@
 #include <QDBusReply>
 #include <QDBusUnixFileDescriptor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <map>
 
@@ -155,6 +160,56 @@ int runKeyboard(QCoreApplication& app, QDBusConnection& bus) {
     return status;
 }
 
+// The portal answers on a request object of its own, named after our unique name and token.
+class PortalRoundTrip : public QObject {
+    Q_OBJECT
+public:
+    explicit PortalRoundTrip(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+    int run(QCoreApplication& app) {
+        const QString token = QStringLiteral("probe%1").arg(getpid());
+        QString sender = bus_.baseService().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path =
+            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+        bus_.connect(QString(), path, QStringLiteral("org.freedesktop.portal.Request"),
+                     QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
+        call << QString()
+             << QVariantMap{{QStringLiteral("handle_token"), token},
+                            {QStringLiteral("interactive"), false}};
+        clock_.start();
+        bus_.asyncCall(call);
+        QTimer::singleShot(10000, &app, [&app] { app.exit(1); });
+        QObject::connect(this, &PortalRoundTrip::done, &app, &QCoreApplication::exit);
+        return app.exec();
+    }
+
+signals:
+    void done(int status);
+
+private slots:
+    void onResponse(uint response, const QVariantMap& results) {
+        const double ms = clock_.nsecsElapsed() / 1e6;
+        const QUrl uri(results.value(QStringLiteral("uri")).toString());
+        if (uri.isLocalFile()) QFile::remove(uri.toLocalFile());
+        if (response != 0) {
+            std::fprintf(stderr, "shell_probe: the portal answered %u\n", response);
+            emit done(1);
+            return;
+        }
+        std::printf("%.1f\n", ms);
+        emit done(0);
+    }
+
+private:
+    QDBusConnection bus_;
+    QElapsedTimer clock_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,5 +221,11 @@ int main(int argc, char** argv) {
         return printPixel(bus, args[2].toInt(), args[3].toInt(), args[4]);
     }
     if (args.size() == 2 && args[1] == QStringLiteral("keyboard")) return runKeyboard(app, bus);
-    return fail(QStringLiteral("usage: shell_probe pixel <x> <y> <folder> | keyboard"));
+    if (args.size() == 2 && args[1] == QStringLiteral("portal")) {
+        PortalRoundTrip trip(bus);
+        return trip.run(app);
+    }
+    return fail(QStringLiteral("usage: shell_probe pixel <x> <y> <folder> | keyboard | portal"));
 }
+
+#include "ShellProbe.moc"
