@@ -12,8 +12,9 @@
 # After huesnap_start_wayland: DISPLAY (XWayland), WAYLAND_DISPLAY (an absolute socket path),
 # DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, XDG_CURRENT_DESKTOP=KDE;
 # HUESNAP_WL_DIR holds the logs; huesnap_wl_pixel X Y prints what KWin shows there as "r,g,b".
+# The session's own helpers (huesnap_wl_wait, huesnap_bus_has, huesnap_wl_start) are sway's.
+source "$(dirname "${BASH_SOURCE[0]}")/waylandsession.sh"
 
-HUESNAP_WL_PIDS=()
 HUESNAP_KDE_USER=65534
 
 # huesnap_kde_as_user "$0" "$@": run as root, re-runs the calling script as an unprivileged
@@ -23,32 +24,6 @@ HUESNAP_KDE_USER=65534
 huesnap_kde_as_user() {
   [[ $(id -u) -ne 0 ]] && return 0
   exec setpriv --reuid=$HUESNAP_KDE_USER --regid=$HUESNAP_KDE_USER --clear-groups bash "$@"
-}
-
-huesnap_wl_wait() {
-  local limit=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@" >/dev/null 2>&1; do
-    if ((SECONDS >= deadline)); then
-      echo "KDE session: $what did not come up; logs in $HUESNAP_WL_DIR:" >&2
-      tail -n 5 "$HUESNAP_WL_DIR"/*.log >&2 || true
-      return 1
-    fi
-    sleep 0.02
-  done
-}
-
-huesnap_bus_has() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
-
-huesnap_wl_start() {
-  local name=$1
-  shift
-  "$@" </dev/null >"$HUESNAP_WL_DIR/$name.log" 2>&1 &
-  HUESNAP_WL_PIDS+=("$!")
 }
 
 # huesnap_kde_desktop_file <id> <executable>: a desktop file that lets the executable use
