@@ -28,6 +28,24 @@ start_pattern() {
     fail "pattern not on the screen: 300,200 shows $(pixel_at 300 200); $(tail -n 3 "$PATTERN_LOG")"
 }
 
+# show_root_pattern <ppm file>: the pattern as the root window's picture (1920 x 1080), for
+# programs that cannot run the pattern program (a Windows build under wine).
+show_root_pattern() {
+  python3 - "$1" <<'PY'
+import sys
+w, h = 1920, 1080
+with open(sys.argv[1], "wb") as f:
+    f.write(b"P6\n%d %d\n255\n" % (w, h))
+    for y in range(h):
+        line = bytearray(3 * w)
+        line[0::3] = bytes(x & 255 for x in range(w))
+        line[1::3] = bytes([y & 255]) * w
+        line[2::3] = bytes((x >> 8) + 8 * (y >> 8) for x in range(w))
+        f.write(line)
+PY
+  display -window root "$1" 2>/dev/null || true
+}
+
 # flip_pattern: the pattern repaints itself with every channel flipped.
 flip_pattern() {
   echo flip >&"$PATTERN_FD"

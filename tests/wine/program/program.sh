@@ -101,19 +101,7 @@ activate() {
 }
 
 # --- The pattern as the root window's picture: every pixel a colour of its own.
-python3 - "$HUESNAP_X_DIR/pattern.ppm" <<'EOF'
-import sys
-w, h = 1920, 1080
-with open(sys.argv[1], "wb") as f:
-    f.write(b"P6\n%d %d\n255\n" % (w, h))
-    for y in range(h):
-        line = bytearray(3 * w)
-        line[0::3] = bytes(x & 255 for x in range(w))
-        line[1::3] = bytes([y & 255]) * w
-        line[2::3] = bytes((x >> 8) + 8 * (y >> 8) for x in range(w))
-        f.write(line)
-EOF
-display -window root "$HUESNAP_X_DIR/pattern.ppm" 2>/dev/null || true
+show_root_pattern "$HUESNAP_X_DIR/pattern.ppm"
 wait_until 30 pixel_is 300 200 "$(pattern_rgb 300 200)" || fail "pattern not on the screen"
 
 # --- Start-up, picking and copying.

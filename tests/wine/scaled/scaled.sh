@@ -43,19 +43,7 @@ cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 app=$(find "$test_dir" -mindepth 1 -maxdepth 1 -type d -name 'huesnap-*-windows-x64')
 [[ -f $app/huesnap.exe ]] || fail "no huesnap.exe in the package's folder"
 
-python3 - "$test_dir/pattern.ppm" <<'PY'
-import sys
-w, h = 1920, 1080
-with open(sys.argv[1], "wb") as f:
-    f.write(b"P6\n%d %d\n255\n" % (w, h))
-    for y in range(h):
-        line = bytearray(3 * w)
-        line[0::3] = bytes(x & 255 for x in range(w))
-        line[1::3] = bytes([y & 255]) * w
-        line[2::3] = bytes((x >> 8) + 8 * (y >> 8) for x in range(w))
-        f.write(line)
-PY
-display -window root "$test_dir/pattern.ppm" 2>/dev/null || true
+show_root_pattern "$test_dir/pattern.ppm"
 wait_until 30 pixel_is 301 201 "$(pattern_rgb 301 201)" || fail "pattern not on the screen"
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
