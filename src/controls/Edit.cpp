@@ -1,12 +1,16 @@
 #include "controls/Edit.h"
 
+#include <QtCore/qapplicationstatic.h>
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
+#include <array>
 
 #include "controls/SystemColors.h"
 
@@ -32,6 +36,31 @@ constexpr int kMinStretch = 60;
 
 }  // namespace
 
+// The advances of one font at one stretch. An advance is asked of the font the first time a
+// character is measured: measuring all of ASCII up front for every box and step was a fifth
+// of the start-up's work, and the fields show only a few kinds of characters.
+struct EditStretchStep {
+    explicit EditStretchStep(const QFont& f) : metrics(f) { ascii.fill(-1); }
+    QFontMetricsF metrics;
+    std::array<qreal, 128> ascii;  // advance of each ASCII character, -1 until measured
+};
+
+namespace {
+
+// The boxes share a few fonts, so their tables are shared too; they go with the application,
+// as the fonts they hold must not outlive the font database.
+using StepTables = QHash<QString, std::weak_ptr<EditStretchStep>>;
+Q_APPLICATION_STATIC(StepTables, stepTables)
+
+// A font's plain width. The toolkit draws "any stretch" at the plain width too, but each
+// explicit stretch is a font of its own to load, so a font left at "any" stays so.
+QFont plainFont(QFont f) {
+    if (f.stretch() != QFont::AnyStretch) f.setStretch(QFont::Unstretched);
+    return f;
+}
+
+}  // namespace
+
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setReadOnly(true);
     setFrame(false);
@@ -42,8 +71,7 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     pal.setColor(QPalette::Text, sysColor(SysColor::WindowText));
     setPalette(pal);
     showSelection(false);
-    baseFont_ = font();
-    baseFont_.setStretch(QFont::Unstretched);
+    baseFont_ = plainFont(font());
     connect(this, &QLineEdit::textChanged, this, [this] {
         // As a new text arrives in a classic edit box: caret at the start, so a text that
         // is still too wide shows its beginning.
@@ -90,21 +118,31 @@ void TEdit::paintEvent(QPaintEvent* e) {
 qreal TEdit::advanceAt(int stretch, const QString& text) {
     const auto index = static_cast<std::size_t>((100 - stretch) / kStretchStep);
     if (steps_.size() <= index) steps_.resize(index + 1);
-    std::optional<StretchStep>& step = steps_[index];
+    std::shared_ptr<EditStretchStep>& step = steps_[index];
     if (!step) {
-        QFont f = baseFont_;
-        f.setStretch(stretch);
-        step.emplace(StretchStep{QFontMetricsF(f), {}});
-        for (char16_t c = 0; c < step->ascii.size(); ++c) {
-            step->ascii[c] = step->metrics.horizontalAdvance(QChar(c));
+        const QFont f = fontAt(stretch);
+        std::weak_ptr<EditStretchStep>& shared = (*stepTables())[f.key()];
+        step = shared.lock();
+        if (!step) {
+            step = std::make_shared<EditStretchStep>(f);
+            shared = step;
         }
     }
     qreal sum = 0;
     for (const QChar c : text) {
         if (c.unicode() >= step->ascii.size()) return step->metrics.horizontalAdvance(text);
-        sum += step->ascii[c.unicode()];
+        qreal& advance = step->ascii[c.unicode()];
+        if (advance < 0) advance = step->metrics.horizontalAdvance(c);
+        sum += advance;
     }
     return sum;
+}
+
+QFont TEdit::fontAt(int stretch) const {
+    if (stretch == QFont::Unstretched) return baseFont_;
+    QFont f = baseFont_;
+    f.setStretch(stretch);
+    return f;
 }
 
 void TEdit::fitText() {
@@ -119,8 +157,8 @@ void TEdit::fitText() {
     }
     if (stretch == stretch_) return;
     stretch_ = stretch;
-    QFont f = baseFont_;
-    f.setStretch(stretch);
+    const QFont f = fontAt(stretch);
+    if (f == font()) return;
     fitting_ = true;
     setFont(f);
     fitting_ = false;
@@ -135,8 +173,7 @@ void TEdit::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
     if (e->type() != QEvent::FontChange || fitting_) return;
     // A new font from outside: fit from its plain width again.
-    baseFont_ = font();
-    baseFont_.setStretch(QFont::Unstretched);
+    baseFont_ = plainFont(font());
     steps_.clear();
     stretch_ = -1;
     fitText();

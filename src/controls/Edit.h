@@ -3,14 +3,15 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTimer>
-#include <array>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "controls/ClickTracker.h"
 #include "controls/Events.h"
 
 namespace huesnap {
+
+struct EditStretchStep;
 
 // A borderless read-only edit box. OnClick is a left press and release over the box;
 // OnDblClick comes with the second press of a double-click whose first press was on this box.
@@ -43,6 +44,7 @@ private:
     void restartCaret();
     void showSelection(bool shown);
     void fitText();
+    QFont fontAt(int stretch) const;
     qreal advanceAt(int stretch, const QString& text);
     bool pairsWithLastPress(const QMouseEvent* e) const;
 
@@ -53,11 +55,8 @@ private:
     bool fitting_ = false;       // fitText() is changing the font
     QFont baseFont_;             // the font as given, before any condensing
     int stretch_ = -1;           // the stretch fitText() last set, -1 for none yet
-    struct StretchStep {
-        QFontMetricsF metrics;
-        std::array<qreal, 128> ascii;  // advance of each ASCII character
-    };
-    std::vector<std::optional<StretchStep>> steps_;  // of baseFont_, per stretch step
+    // Of baseFont_, per stretch step; shared by all boxes with the same font.
+    std::vector<std::shared_ptr<EditStretchStep>> steps_;
     // The toolkit draws no caret in a read-only box; this one shows where it is, blinking.
     QTimer caretBlink_;
     bool caretShown_ = false;
