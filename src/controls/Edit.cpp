@@ -61,7 +61,10 @@ QFont plainFont(QFont f) {
 
 }  // namespace
 
-TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+// The text is set once the box has its font: given to the base class, it would be laid out in
+// the application's default font first, a font of its own to load.
+TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
+    setText(text);
     setReadOnly(true);
     setFrame(false);
     setTextMargins(kLeftMargin, 0, kRightMargin, 0);
