@@ -165,9 +165,12 @@ int manager(bool refuse) {
 int destroyOwner(const char* selection) {
     const xcb_window_t w = ownerOf(atom(selection));
     if (w == XCB_NONE) return 1;
-    xcb_destroy_window(c, w);
-    xcb_flush(c);
-    return 0;
+    // Checked, so that the server has done it before this tool ends: requests still queued
+    // when a client leaves may be dropped.
+    xcb_generic_error_t* error = xcb_request_check(c, xcb_destroy_window_checked(c, w));
+    const bool destroyed = error == nullptr;
+    std::free(error);
+    return destroyed ? 0 : 1;
 }
 
 std::string atomName(xcb_atom_t a) {
