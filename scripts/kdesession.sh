@@ -12,7 +12,8 @@
 # After huesnap_start_wayland: DISPLAY (XWayland), WAYLAND_DISPLAY (an absolute socket path),
 # DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, XDG_CURRENT_DESKTOP=KDE;
 # HUESNAP_WL_DIR holds the logs; huesnap_wl_pixel X Y prints what KWin shows there as "r,g,b".
-# The session's own helpers (huesnap_wl_wait, huesnap_bus_has, huesnap_wl_start) are sway's.
+# The helpers to wait, start and stop (huesnap_wl_wait, huesnap_bus_has, huesnap_wl_start,
+# huesnap_stop_portal, huesnap_stop_wayland) are those of sway's script.
 source "$(dirname "${BASH_SOURCE[0]}")/waylandsession.sh"
 
 HUESNAP_KDE_USER=65534
@@ -89,26 +90,6 @@ huesnap_start_wayland() {
     huesnap_bus_has org.freedesktop.impl.portal.desktop.kde || return 1
   huesnap_wl_start portal /usr/libexec/xdg-desktop-portal
   huesnap_wl_wait 20 "the desktop portal" huesnap_bus_has org.freedesktop.portal.Desktop || return 1
-}
-
-# huesnap_stop_portal: stops the desktop portal alone (the last process started).
-huesnap_stop_portal() {
-  local pid=${HUESNAP_WL_PIDS[-1]}
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  unset 'HUESNAP_WL_PIDS[-1]'
-}
-
-huesnap_stop_wayland() {
-  local i pid
-  for ((i = ${#HUESNAP_WL_PIDS[@]} - 1; i >= 0; i--)); do
-    pid=${HUESNAP_WL_PIDS[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  HUESNAP_WL_PIDS=()
-  [[ -n ${HUESNAP_WL_DIR:-} ]] && rm -rf "$HUESNAP_WL_DIR"
-  HUESNAP_WL_DIR=
 }
 
 # huesnap_wl_pixel <x> <y>: what KWin shows at that pixel, as "r,g,b".
