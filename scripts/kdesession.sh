@@ -24,7 +24,13 @@ HUESNAP_KDE_USER=65534
 # everything of the test.
 huesnap_kde_as_user() {
   [[ $(id -u) -ne 0 ]] && return 0
-  exec setpriv --reuid=$HUESNAP_KDE_USER --regid=$HUESNAP_KDE_USER --clear-groups bash "$@"
+  local as_user=(setpriv --reuid=$HUESNAP_KDE_USER --regid=$HUESNAP_KDE_USER --clear-groups)
+  if ! "${as_user[@]}" test -r "$1"; then
+    # A clone in a folder only root may enter (mktemp -d): that user cannot run the test.
+    echo "SKIP: user $HUESNAP_KDE_USER cannot read $1" >&2
+    exit 77
+  fi
+  exec "${as_user[@]}" bash "$@"
 }
 
 # huesnap_kde_desktop_file <id> <executable>: a desktop file that lets the executable use
