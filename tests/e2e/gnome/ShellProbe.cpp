@@ -12,6 +12,7 @@
 // first. The pictures are written by the shell's own user, into <folder>, and removed here.
 // The compositor's remote desktop session ends with its caller, so the keyboard lives as
 // long as the probe does.
+#include <poll.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kTries = 50;  // the shell may not have seen our name yet
 constexpr unsigned long kRetryPauseMs = 20;
+constexpr qint64 kPasteTimeoutMs = 5000;
 
 int fail(const QString& what) {
     std::fprintf(stderr, "shell_probe: %s\n", qPrintable(what));
@@ -92,15 +95,29 @@ bool pressAndRelease(QDBusConnection& bus, const QString& session, quint32 keysy
 
 // Prints "pasted <text>", or "pasted" alone when there is no text.
 void printPaste(QDBusConnection& bus, const QString& session) {
-    QDBusMessage read = QDBusMessage::createMethodCall(
+    QDBusMessage selectionRead = QDBusMessage::createMethodCall(
         QStringLiteral("org.gnome.Mutter.RemoteDesktop"), session,
         QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), QStringLiteral("SelectionRead"));
-    read << QStringLiteral("text/plain;charset=utf-8");
-    const QDBusReply<QDBusUnixFileDescriptor> reply = bus.call(read);
+    selectionRead << QStringLiteral("text/plain;charset=utf-8");
+    const QDBusReply<QDBusUnixFileDescriptor> reply = bus.call(selectionRead);
     QByteArray text;
+    // The pipe comes non-blocking and the compositor fills it only once the owner (here an
+    // XWayland client) answered: read until its end, or give up after a while.
     if (reply.isValid()) {
-        QFile pipe;
-        if (pipe.open(reply.value().fileDescriptor(), QIODevice::ReadOnly)) text = pipe.readAll();
+        const int fd = reply.value().fileDescriptor();
+        QElapsedTimer clock;
+        clock.start();
+        for (char buffer[4096];;) {
+            pollfd readable{fd, POLLIN, 0};
+            const int left = int(kPasteTimeoutMs - clock.elapsed());
+            if (left <= 0 || poll(&readable, 1, left) <= 0) break;
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, n);
+            } else if (n == 0 || errno != EAGAIN) {
+                break;
+            }
+        }
     }
     std::printf("pasted %s\n", text.constData());
     std::fflush(stdout);
