@@ -30,7 +30,13 @@
 #include <thread>
 #include <vector>
 
+#include "XcbWindows.h"
+
 namespace {
+
+using bench::Reply;
+using bench::viewable;
+using bench::windowName;
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,12 +46,6 @@ constexpr auto kEventTimeout = std::chrono::seconds(10);
 // at the colour for a while before the next F5.
 constexpr auto kShown = std::chrono::milliseconds(300);
 constexpr auto kBetweenPicks = std::chrono::milliseconds(1000);
-
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, Free>;
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "bench_picking_f5: %s\n", what);
@@ -58,21 +58,6 @@ double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 != 0 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-std::string windowName(xcb_connection_t* c, xcb_window_t w) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr));
-    if (!reply) return {};
-    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
-            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
-}
-
-bool viewable(xcb_connection_t* c, xcb_window_t w) {
-    const Reply<xcb_get_window_attributes_reply_t> a(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
-    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 // Depth first: a window manager puts the client inside a frame of its own.
