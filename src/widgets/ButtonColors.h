@@ -13,6 +13,8 @@ struct ButtonColors {
     QColor shadow;
     QColor highlight;
     QColor dkShadow;
+
+    bool operator==(const ButtonColors&) const = default;
 };
 
 ButtonColors buttonColors(const QPalette& palette);

@@ -30,14 +30,20 @@ constexpr int kButtonHeight = 25;
 }  // namespace
 
 QImage buttonSkin() {
-    QImage skin(kSkinWidth, kSkinHeight, QImage::Format_RGB32);
-    skin.fill(kKeyColor);
-    for (int y = 1; y < kSkinHeight - 1; ++y)
-        for (int x = 1; x < kSkinWidth - 1; ++x) skin.setPixel(x, y, kFrameColor);
-    for (int y = 2; y < kSkinHeight - 2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(skin.scanLine(y));
-        for (int x = 2; x < kSkinWidth - 2; ++x) line[x] = kBlueRows[static_cast<size_t>(y - 2)];
-    }
+    // Made once: the buttons then hold one picture, and prepare it once (equal cache keys).
+    static const QImage skin = [] {
+        QImage image(kSkinWidth, kSkinHeight, QImage::Format_RGB32);
+        image.fill(kKeyColor);
+        for (int y = 1; y < kSkinHeight - 1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const bool frame = y == 1 || y == kSkinHeight - 2;
+            for (int x = 1; x < kSkinWidth - 1; ++x) {
+                const bool edge = frame || x == 1 || x == kSkinWidth - 2;
+                line[x] = edge ? kFrameColor : kBlueRows[static_cast<size_t>(y - 2)];
+            }
+        }
+        return image;
+    }();
     return skin;
 }
 

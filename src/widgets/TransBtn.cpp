@@ -14,6 +14,24 @@ constexpr int kGrayRed = 11;
 constexpr int kGrayGreen = 59;
 constexpr int kGrayBlue = 30;
 
+// The images a glyph is prepared into, for one set of colours.
+struct PreparedGlyph {
+    qint64 glyph = 0;  // the glyph's cache key: equal keys are equal pixels
+    TNumGlyphs numGlyphs = 0;
+    ButtonColors colors;
+    TMaskedImageList images{0, 0};
+    QImage gray;
+    QImage disabled;
+};
+
+// The last glyph prepared. Buttons that show the same glyph in the same colours, as the
+// program's push buttons do, take its images as shared copies instead of preparing them
+// again: that was most of a button's construction, and one set of images for each.
+PreparedGlyph& lastPrepared() {
+    static PreparedGlyph prepared;
+    return prepared;
+}
+
 }  // namespace
 
 TTransparentButton::TTransparentButton(QWidget* parent) : QWidget(parent) {
@@ -159,8 +177,16 @@ void TTransparentButton::GenerateImages() {
     int w = FGlyph.width() / FNumGlyphs;
     if (w < 1) w = FGlyph.width();
     const int h = FGlyph.height();
-    FImages.SetSize(w, h);
     const ButtonColors colors = buttonColors(palette());
+    PreparedGlyph& last = lastPrepared();
+    if (last.glyph == FGlyph.cacheKey() && last.numGlyphs == FNumGlyphs && last.colors == colors) {
+        FImages = last.images;
+        FGrayGlyph = last.gray;
+        FDisabledGlyph = last.disabled;
+        update();
+        return;
+    }
+    FImages.SetSize(w, h);
     for (int i = 0; i < FNumGlyphs; ++i) {
         const QImage scratch = FGlyph.copy(i * w, 0, w, h);
         if (i == 0) {
@@ -173,6 +199,7 @@ void TTransparentButton::GenerateImages() {
     }
     FImages.AddMasked(FGrayGlyph);
     FImages.AddMasked(FDisabledGlyph);
+    last = {FGlyph.cacheKey(), FNumGlyphs, colors, FImages, FGrayGlyph, FDisabledGlyph};
     update();
 }
 
