@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace huesnap {
@@ -27,12 +28,25 @@ bool isNavigationKey(const QKeyEvent* key) {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable as setEditable(true) makes it, but without the drop-down list, which that
+    // builds at once.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);  // Qt's default would let the wheel take the focus
     // A click in the open list, or an arrow key in the closed box.
     connect(this, &QComboBox::activated, this, [this](int) { fire(OnClick, this); });
-    view()->installEventFilter(this);
+}
+
+// The drop-down list and its frame are made on first use: a window whose list is never
+// opened needs none of it, and making it was a good part of the box's start-up cost.
+void TComboBox::showPopup() {
+    if (list_ == nullptr) {
+        list_ = view();
+        list_->installEventFilter(this);
+    }
+    QComboBox::showPopup();
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event) {
@@ -48,22 +62,22 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
     // Escape in the open list is the list's: it closes it. The window stays the active one
     // while its list is open, so a window shortcut on Escape would take the key first.
-    if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+    if (watched == list_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             event->accept();
             return true;
         }
     }
-    if (watched != view() || forwarding_ || event->type() != QEvent::KeyPress ||
+    if (watched != list_ || forwarding_ || event->type() != QEvent::KeyPress ||
         !isNavigationKey(static_cast<QKeyEvent*>(event))) {
         return QComboBox::eventFilter(watched, event);
     }
-    const int before = view()->currentIndex().row();
+    const int before = list_->currentIndex().row();
     forwarding_ = true;
-    QCoreApplication::sendEvent(view(), event);
+    QCoreApplication::sendEvent(list_, event);
     forwarding_ = false;
-    const int after = view()->currentIndex().row();
+    const int after = list_->currentIndex().row();
     if (after >= 0 && after != before) {
         setCurrentIndex(after);
         fire(OnClick, this);

@@ -17,12 +17,15 @@ public:
 
     TNotifyEvent OnClick;
     int ItemIndex() const { return currentIndex(); }
+    void showPopup() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The list, watched from the moment it first drops down; none is built before then.
+    QAbstractItemView* list_ = nullptr;
     bool forwarding_ = false;  // a key of the open list is being handed on to it
 };
 
