@@ -200,6 +200,7 @@ private:
     void keepOnScreen();
     void followScreens();
     void buildLayout();
+    void buildControls();
     void buildTitleBar();
     void buildBody();
     void buildValueFields();

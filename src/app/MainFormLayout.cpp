@@ -1,5 +1,6 @@
 // The main window's controls, at the positions and with the settings they are designed with.
 #include <QFont>
+#include <QGuiApplication>
 
 #include "app/MainForm.h"
 #include "controls/UiFont.h"
@@ -33,16 +34,32 @@ TTransparentButton* programButton(QWidget* parent, const char* name, const QStri
     return b;
 }
 
+// A line edit lays out its empty text in the application's font before it takes the font it
+// inherits, which made the application's font, that nothing in the window shows, a font to
+// load at start. While the window's controls are made, the application's font is the
+// window's; what was the application's font is so again afterwards (as one the program set:
+// a desktop font changed while it runs no longer reaches its message boxes and menus).
+class ApplicationFontWhile {
+public:
+    explicit ApplicationFontWhile(const QFont& font) : previous_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QGuiApplication::setFont(previous_); }
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+private:
+    QFont previous_;
+};
+
 }  // namespace
 
 void TMainForm::buildLayout() {
     setFont(uiFont());
-    OwnForm = named(new TPanel(this), "OwnForm");
-    OwnForm->setGeometry(0, 0, mainwindow::kWidth, mainwindow::kFullHeight);
-    OwnForm->setColor(Qt::black);  // with its border width of 1: a black frame round everything
-    buildTitleBar();
-    buildBody();
-    buildValueFields();
+    {
+        const ApplicationFontWhile sameFont(font());
+        buildControls();
+    }
 
     ActionList1 = named(new QActionGroup(this), "ActionList1");
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -62,6 +79,15 @@ void TMainForm::buildLayout() {
     cancelPicking_->setShortcutContext(Qt::WindowShortcut);
     cancelPicking_->setEnabled(false);
     addAction(cancelPicking_);
+}
+
+void TMainForm::buildControls() {
+    OwnForm = named(new TPanel(this), "OwnForm");
+    OwnForm->setGeometry(0, 0, mainwindow::kWidth, mainwindow::kFullHeight);
+    OwnForm->setColor(Qt::black);  // with its border width of 1: a black frame round everything
+    buildTitleBar();
+    buildBody();
+    buildValueFields();
 }
 
 void TMainForm::buildTitleBar() {

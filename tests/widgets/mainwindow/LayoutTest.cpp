@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -178,6 +179,18 @@ TEST_F(MainWindowLayout, TextsUseTheWindowFontAndOnlyTheTitleAndButtonsAreBold) 
         EXPECT_EQ(w->font().bold(), boldByDesign);
     }
     EXPECT_GT(texts, 30) << "the window's labels, fields and buttons were not found";
+}
+
+// The window's font is its own: building it leaves the application's font, in which message
+// boxes and menus are drawn, as it was.
+TEST(MainWindowFont, BuildingTheWindowLeavesTheApplicationFont) {
+    const QFont before = QGuiApplication::font();
+    MainFormFixture fx(MainFormFixture::kStandardColors, MainFormFixture::Build::Later);
+    fx.create();
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_NE(fx.form->font(), before);
+    QWidget box;
+    EXPECT_EQ(box.font(), before);
 }
 
 // The frames of the value fields and the zoom box are lowered: shadow along the top and the
