@@ -21,16 +21,88 @@ HUESNAP_KDE_USER=65534
 # huesnap_kde_as_user "$0" "$@": run as root, re-runs the calling script as an unprivileged
 # user. KWin reads the executable of each caller of its screenshot interface from /proc,
 # which it cannot for a root process, and the KDE portal runs as KWin's user: so does
-# everything of the test.
+# everything of the test. That user may not be able to enter the tree (a clone in a folder
+# only root may enter, as mktemp -d makes it): the script runs from a copy of what it uses,
+# in a folder anyone may read, removed when it ends.
 huesnap_kde_as_user() {
   [[ $(id -u) -ne 0 ]] && return 0
   local as_user=(setpriv --reuid=$HUESNAP_KDE_USER --regid=$HUESNAP_KDE_USER --clear-groups)
-  if ! "${as_user[@]}" test -r "$1"; then
-    # A clone in a folder only root may enter (mktemp -d): that user cannot run the test.
-    echo "SKIP: user $HUESNAP_KDE_USER cannot read $1" >&2
+  HUESNAP_KDE_STAGE=$(mktemp -d)
+  trap 'rm -rf "$HUESNAP_KDE_STAGE"' EXIT
+  huesnap_kde_stage "$HUESNAP_KDE_STAGE" "$1" || exit 1
+  local script=$HUESNAP_KDE_SCRIPT
+  if ! "${as_user[@]}" test -r "$script"; then
+    echo "SKIP: user $HUESNAP_KDE_USER cannot read $script (the temporary folder)" >&2
     exit 77
   fi
-  exec "${as_user[@]}" bash "$@"
+  shift
+  # The build's folder, where ctest starts the test, may be closed to that user too.
+  cd "$HUESNAP_KDE_STAGE" || exit 1
+  "${as_user[@]}" bash "$script" "$@" &
+  local child=$! rc=0
+  trap 'kill -TERM $child 2>/dev/null' TERM INT HUP
+  # A signal ends the first wait early: the second waits for the test's own clean-up.
+  wait "$child" || rc=$?
+  if kill -0 "$child" 2>/dev/null; then
+    rc=0
+    wait "$child" || rc=$?
+  fi
+  exit "$rc"
+}
+
+# huesnap_kde_stage <folder> <script>: copies into the folder what the script reads and runs,
+# readable by anyone: of the source tree its scripts, dist and e2e folders and the script's
+# own; the program with the files it looks for beside itself; every other program a HUESNAP_*
+# variable names; the sanitizers' suppression files. The variables then name the copies (so the program's desktop entry names
+# the copy, as KWin sees it run). HUESNAP_KDE_SCRIPT: the script's copy.
+huesnap_kde_stage() {
+  local stage=$1 root name path folder
+  root=$(readlink -f "$HUESNAP_ROOT")
+  local script e2e
+  script=$(readlink -f "$2") e2e=$(readlink -f "$HUESNAP_E2E")
+  chmod 755 "$stage"
+  mkdir -p "$stage/tree" "$stage/program" "$stage/tools"
+  for folder in "$root/scripts" "$root/dist" "$e2e" "$(dirname "$script")"; do
+    if [[ $folder != "$root"/* ]]; then
+      echo "$folder is not in the source tree $root" >&2
+      return 1
+    fi
+    path=$stage/tree/${folder#"$root"/}
+    [[ -e $path ]] && continue
+    mkdir -p "$(dirname "$path")" && cp -R "$folder" "$path" || return 1
+  done
+  for name in color16.txt help.html help.chm huesnap-clipboard-holder; do
+    path=$(dirname "$HUESNAP_BIN")/$name
+    if [[ -e $path ]]; then cp "$path" "$stage/program/" || return 1; fi
+  done
+  cp "$HUESNAP_BIN" "$stage/program/" || return 1
+  for name in $(compgen -e HUESNAP_); do
+    path=${!name}
+    [[ $name != HUESNAP_BIN && $path == /* && -f $path && -x $path ]] || continue
+    cp "$path" "$stage/tools/" || return 1
+    export "$name=$stage/tools/$(basename "$path")"
+  done
+  # The sanitizers' suppression files, which they must read or they end the program.
+  local options part parts
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    options=${!name:-}
+    [[ $options == *suppressions=* ]] || continue
+    IFS=: read -ra parts <<<"$options"
+    options=
+    for part in "${parts[@]}"; do
+      if [[ $part == suppressions=/* ]]; then
+        cp "${part#suppressions=}" "$stage/tools/$name.supp" || return 1
+        part=suppressions=$stage/tools/$name.supp
+      fi
+      options+=${options:+:}$part
+    done
+    export "$name=$options"
+  done
+  # A clone made under a strict umask gives its files to root alone.
+  chmod -R a+rX "$stage"
+  HUESNAP_BIN=$stage/program/$(basename "$HUESNAP_BIN")
+  export HUESNAP_BIN HUESNAP_ROOT="$stage/tree" HUESNAP_E2E="$stage/tree/${e2e#"$root"/}"
+  HUESNAP_KDE_SCRIPT=$stage/tree/${script#"$root"/}
 }
 
 # huesnap_kde_desktop_file <id> <executable>: a desktop file that lets the executable use

@@ -6,12 +6,15 @@
 # follows through the pipe), the portal's call to its Response.
 # Usage: bench/picking/kde.sh [build-dir] [runs]   Prints medians, in milliseconds.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-11}
-export HUESNAP_ROOT=$root HUESNAP_E2E=$root/tests/e2e HUESNAP_BIN=$build/huesnap
-export HUESNAP_PATTERN=$build/tests/e2e/huesnap_pattern HUESNAP_KWIN_PROBE=$build/tests/e2e/huesnap_kwin_probe
-source "$root/scripts/kdesession.sh"
+# Run as root, this script runs again as KWin's user, from copies the variables name.
+if [[ -z ${HUESNAP_BIN:-} ]]; then
+  root=$(cd "$(dirname "$0")/../.." && pwd)
+  build=$(cd "${1:-$root/build}" && pwd)
+  export HUESNAP_ROOT=$root HUESNAP_E2E=$root/tests/e2e HUESNAP_BIN=$build/huesnap
+  export HUESNAP_PATTERN=$build/tests/e2e/huesnap_pattern HUESNAP_KWIN_PROBE=$build/tests/e2e/huesnap_kwin_probe
+fi
+source "$HUESNAP_ROOT/scripts/kdesession.sh"
 huesnap_kde_as_user "$0" "$@"
 source "$HUESNAP_E2E/wayland/wayland_lib.sh"
 start_wayland_with_pattern 1 1279 1023
@@ -24,7 +27,7 @@ E2E_PIDS+=("$!")
 
 copy=$HUESNAP_WL_DIR/copy
 mkdir "$copy"
-cp "$HUESNAP_BIN" "$build/color16.txt" "$copy/"
+cp "$HUESNAP_BIN" "$(dirname "$HUESNAP_BIN")/color16.txt" "$copy/"
 start_program
 wait_for_main_window
 kwin_win=$WIN
