@@ -34,6 +34,10 @@ expect_pasted() {
 
 start_picking
 picks 300 200 44 || fail "no pick of the native window at 300,200: '$(clipboard)', expected 44"
+# The portal's picture would pass most picks too (only its pointer tells it apart): the log
+# says whose picture came.
+kwin_said() { grep '^huesnap.kwin: ' "$E2E_LOG" | tail -n 1; }
+[[ $(kwin_said) == "huesnap.kwin: ok: a picture"* ]] || fail "KWin gave no picture: $(kwin_said)"
 make_html_current
 expect_picks "300 201" "0 0" "1279 1023" "0 1023" "1279 0" "255 10" "256 10" "10 255" "10 256" \
   "621 40" "650 40" "780 40" "809 40" "700 5" "700 34" "700 498" "700 527" "${pointer_picks[@]}"
@@ -76,6 +80,7 @@ wait_for_main_window
 xdotool windowactivate "$WIN" 2>/dev/null || true
 start_picking
 picks 300 200 "$((255 - 44))" || fail "no pick through the portal at 300,200: '$(clipboard)'"
+[[ $(kwin_said) == "huesnap.kwin: not offered to us"* ]] || fail "KWin answered the copy: $(kwin_said)"
 xdotool mousemove 300 200 click 1
 wait_until 10 shows_pattern 300 200 flipped || fail "picking through the portal did not end"
 exit_program
