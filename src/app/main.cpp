@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/ScriptedPick.h"
+#include "controls/UiFont.h"
 #include "platform/ClipboardKeeper.h"
 #include "platform/CloseRequests.h"
 #include "platform/Console.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     huesnap::platform::CloseRequests closeRequests;
     QObject::connect(&closeRequests, &huesnap::platform::CloseRequests::requested, &app,
                      &huesnap::Application::closeOnRequest);
-    huesnap::platform::loadUiFonts();
+    huesnap::setUiFontFamily(huesnap::platform::loadUiFonts());
     const huesnap::platform::LocalPath folder = huesnap::platform::executableFolder();
     huesnap::TMainForm form(huesnap::platform::createNativeServices(), folder);
     std::optional<huesnap::ScriptedPick> scripted;

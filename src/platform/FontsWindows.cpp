@@ -1,8 +1,14 @@
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/Fonts.h"
+#include "platform/windows/WindowsDialogFont.h"
 
 namespace huesnap::platform {
 
-// The system has the font already.
-void loadUiFonts() {}
+QString loadUiFonts() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return WindowsDialogFont::load(screen != nullptr ? screen->devicePixelRatio() : 1.0);
+}
 
 }  // namespace huesnap::platform
