@@ -4,7 +4,7 @@ set -euo pipefail
 # place; F5 picking reads the exact colours of a pattern on the screen, F6 puts them on the X
 # clipboard, a left click ends picking; the About box opens and Enter closes it; the exit
 # image ends the program with code 0; a broken color16.txt brings the exact error message.
-# Fonts differ under wine, so texts are read through the clipboard, never from pixels.
+# Texts are read through the clipboard; only the labels' fit is read from the pixels.
 # Set by ctest: HUESNAP_ZIP (the package), HUESNAP_WINE, HUESNAP_ROOT, HUESNAP_E2E.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
@@ -123,6 +123,15 @@ WIN=$(main_of_size)
 expect_window "$NORMAL" "at start"
 echo "main window up in $((SECONDS - begin)) s"
 activate "$WIN"
+
+# The labels in the classic face's 8-point size, every letter inside the label as laid out.
+labels_shown() {
+  import -window root "$HUESNAP_X_DIR/labels.png" &&
+    python3 "$HUESNAP_ROOT/tests/wine/lib/labels.py" "$HUESNAP_X_DIR/labels.png" 651 35 96 \
+      >"$HUESNAP_X_DIR/labels" 2>&1
+}
+wait_until 20 labels_shown || fail "labels at 96 dpi: $(cat "$HUESNAP_X_DIR/labels")"
+cat "$HUESNAP_X_DIR/labels"
 
 xdotool key F5
 expect_window "$FULL" "after F5"

@@ -3,8 +3,9 @@ set -euo pipefail
 # 192), on a display of its own and a wine prefix of its own, since the scale is the prefix's
 # and the server's. The screen shows a pattern whose every device pixel has a colour of its
 # own: hovering takes every device pixel (odd ones, every third, the last column and row),
-# and a click in the magnifier takes the pixel it shows under the pointer. It is started as
-# from a Wayland desktop, whose variables wine passes on.
+# and a click in the magnifier takes the pixel it shows under the pointer; the labels show
+# their whole text in a sans serif. It is started as from a Wayland desktop, whose variables
+# wine passes on.
 # Set by ctest: HUESNAP_ZIP, HUESNAP_WINE, HUESNAP_ROOT, HUESNAP_E2E.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
@@ -38,7 +39,11 @@ trap cleanup EXIT
 huesnap_start_x
 export WINEPREFIX=$test_dir/prefix
 "$wine_bin" wineboot --init >"$test_dir/wineboot.log" 2>&1 || { cat "$test_dir/wineboot.log" >&2; exit 1; }
-cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+# The fonts Windows has at these scales: the bitmap face's sizes for large screens, which
+# the system lists there, and the scalable face it puts in the bitmap face's place.
+for font in sserife.fon sseriff.fon tahoma.ttf tahomabd.ttf; do
+  cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+done
 (cd "$test_dir" && cmake -E tar xf "$HUESNAP_ZIP")
 app=$(find "$test_dir" -mindepth 1 -maxdepth 1 -type d -name 'huesnap-*-windows-x64')
 [[ -f $app/huesnap.exe ]] || fail "no huesnap.exe in the package's folder"
@@ -84,6 +89,14 @@ for dpi in 144 192; do
   wait_until 60 main_of_size "$normal" || fail "$dpi dpi: no $normal window (a Wayland session's variables set)"
   WIN=$(main_of_size "$normal")
   read -r wx wy _ _ < <(window_geometry "$WIN")
+  # A scalable sans serif for the labels, each text inside its label.
+  labels_shown() {
+    import -window root "$test_dir/labels.png" &&
+      python3 "$HUESNAP_ROOT/tests/wine/lib/labels.py" "$test_dir/labels.png" "$wx" "$wy" "$dpi" \
+        >"$test_dir/labels" 2>&1
+  }
+  wait_until 20 labels_shown || fail "labels at $dpi dpi: $(cat "$test_dir/labels")"
+  cat "$test_dir/labels"
   xdotool windowactivate "$WIN" 2>/dev/null || true
   wait_until 10 focus_is "$WIN" || fail "$dpi dpi: the window never got the keyboard focus"
   # Factor 1: nearly every pixel of the magnifier's picture stands for a screen pixel of its own.
