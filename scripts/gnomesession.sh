@@ -52,13 +52,7 @@ KEYFILE
   # shell's user and ours both use them.
   local bus
   for bus in bus system-bus; do
-    mkdir "$HUESNAP_WL_DIR/$bus"
-    sed -e "s|@DIR@|$HUESNAP_WL_DIR/$bus|" -e 's|<policy context="default">|&<allow user="*"/>|' \
-      "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" >"$HUESNAP_WL_DIR/$bus.conf"
-    dbus-daemon --config-file="$HUESNAP_WL_DIR/$bus.conf" --nofork --print-address=3 \
-      3>"$HUESNAP_WL_DIR/$bus.address" </dev/null >"$HUESNAP_WL_DIR/$bus.log" 2>&1 &
-    HUESNAP_WL_PIDS+=("$!")
-    huesnap_wl_wait 10 "the $bus" test -s "$HUESNAP_WL_DIR/$bus.address" || return 1
+    huesnap_wl_start_bus "$bus" 's|<policy context="default">|&<allow user="*"/>|' || return 1
   done
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$HUESNAP_WL_DIR/bus.address")

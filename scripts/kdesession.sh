@@ -136,15 +136,9 @@ huesnap_start_wayland() {
   # No animations: a window shows at once, as it is.
   printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
 
-  sed "s|@DIR@|$HUESNAP_WL_DIR|" "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
-    >"$HUESNAP_WL_DIR/bus.conf"
-  local address="$HUESNAP_WL_DIR/bus.address"
-  dbus-daemon --config-file="$HUESNAP_WL_DIR/bus.conf" --nofork --print-address=3 3>"$address" \
-    </dev/null >"$HUESNAP_WL_DIR/bus.log" 2>&1 &
-  HUESNAP_WL_PIDS+=("$!")
-  huesnap_wl_wait 10 "the session bus" test -s "$address" || return 1
+  huesnap_wl_start_bus bus || return 1
   export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$HUESNAP_WL_DIR/bus.address")
 
   # The installed binary carries a file capability that a container's bounding set may lack
   # (exec then fails); a copy carries none.

@@ -56,6 +56,20 @@ huesnap_wl_start() {
   HUESNAP_WL_PIDS+=("$!")
 }
 
+# huesnap_wl_start_bus <name> [sed expression]: a private bus (scripts/session-bus.conf,
+# changed by the expression if given) listening in the run's folder <name>; its address is
+# the first line of <name>.address there once it is up.
+huesnap_wl_start_bus() {
+  local name=$1 dir="$HUESNAP_WL_DIR/$1"
+  mkdir -p "$dir"
+  sed -e "s|@DIR@|$dir|" ${2:+-e "$2"} "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
+    >"$dir.conf"
+  dbus-daemon --config-file="$dir.conf" --nofork --print-address=3 3>"$dir.address" \
+    </dev/null >"$dir.log" 2>&1 &
+  HUESNAP_WL_PIDS+=("$!")
+  huesnap_wl_wait 10 "the $name" test -s "$dir.address"
+}
+
 # huesnap_start_wayland [width height [scale [window x y]]]: the output's mode and scale, and
 # where the compositor's rule puts the program's window (as a user's configuration would).
 huesnap_start_wayland() {
@@ -97,15 +111,9 @@ CONF
   export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
   HUESNAP_SWAY_SOCKET=$(ls "$compositor_runtime"/sway-ipc.*.sock)
 
-  sed "s|@DIR@|$HUESNAP_WL_DIR|" "$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
-    >"$HUESNAP_WL_DIR/bus.conf"
-  local address="$HUESNAP_WL_DIR/bus.address"
-  dbus-daemon --config-file="$HUESNAP_WL_DIR/bus.conf" --nofork --print-address=3 3>"$address" \
-    </dev/null >"$HUESNAP_WL_DIR/bus.log" 2>&1 &
-  HUESNAP_WL_PIDS+=("$!")
-  huesnap_wl_wait 10 "the session bus" test -s "$address" || return 1
+  huesnap_wl_start_bus bus || return 1
   export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$HUESNAP_WL_DIR/bus.address")
 
   # The wlroots back end leaves at once without PipeWire.
   huesnap_wl_start pipewire pipewire
