@@ -29,6 +29,7 @@ TTransparentButton* programButton(QWidget* parent, const char* name, const QStri
                                   int top) {
     auto* b = named(new TTransparentButton(parent), name);
     applyProgramButtonLook(*b);
+    b->setFont(unshapedUiFont(true));
     b->move(15, top);
     b->setCaption(caption);
     return b;
@@ -52,10 +53,19 @@ private:
     QFont previous_;
 };
 
+// The face as shaped text; said outright, as the window's own font is not.
+QFont shapedUiFont() {
+    QFont f = uiFont();
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
 }  // namespace
 
 void TMainForm::buildLayout() {
-    setFont(uiFont());
+    // The window's texts are fixed, or digits drawn as the readout draws them; only names
+    // typed in the colour-name box are shaped.
+    setFont(unshapedUiFont());
     {
         const ApplicationFontWhile sameFont(font());
         buildControls();
@@ -105,6 +115,7 @@ void TMainForm::buildTitleBar() {
     bMin = addTitleButton(Panel2, TitleButton::Min, 84, "Minimise", "Have a rest.", "bMin");
     bExit = addTitleButton(Panel2, TitleButton::Exit, 105, "Close", "Say GoodBye to me.", "bExit");
     Label1 = bar.caption;
+    Label1->setFont(unshapedUiFont(true));
     Label1->setGeometry(6, 3, 25, 13);
     Label1->fitCaption();
 }
@@ -172,6 +183,8 @@ void TMainForm::buildBody() {
 
 void TMainForm::buildValueFields() {
     cList = named(new TComboBox(Panel3), "cList");
+    // What the user types is shaped; the names in the list are fixed texts.
+    cList->setTypedFont(shapedUiFont());
     cList->setGeometry(13, 221, 101, 21);
     cList->setAccessibleName("Colour name");
     cList->addItems(kColorNames);  // already in sorted order

@@ -49,6 +49,22 @@ void TComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
+void TComboBox::setTypedFont(const QFont& font) {
+    if (hasFocus()) {
+        lineEdit()->setFont(font);
+    } else {
+        typedFont_ = font;
+    }
+}
+
+void TComboBox::focusInEvent(QFocusEvent* event) {
+    if (typedFont_) {
+        lineEdit()->setFont(*typedFont_);
+        typedFont_.reset();
+    }
+    QComboBox::focusInEvent(event);
+}
+
 void TComboBox::wheelEvent(QWheelEvent* event) {
     if (hasFocus()) {
         QComboBox::wheelEvent(event);

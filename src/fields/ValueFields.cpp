@@ -53,8 +53,7 @@ void setFieldText(TEdit* field, const std::string& text) {
 
 ValueFields::ValueFields(QWidget* body) {
     // Hex and decimal digits need no text shaper; without it a readout costs half as much.
-    QFont font = uiFont();
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont font = unshapedUiFont();
     for (const FieldRow& row : kRows) {
         auto* frame = new TPanel(body);
         frame->setObjectName(QString::fromLatin1(row.frameName));

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -191,6 +193,45 @@ TEST(MainWindowFont, BuildingTheWindowLeavesTheApplicationFont) {
     EXPECT_NE(fx.form->font(), before);
     QWidget box;
     EXPECT_EQ(box.font(), before);
+}
+
+// The window's fixed texts are drawn without the text shaper, and must come out as shaped
+// text would: every caption and every name in the colour list. (Digits are not: "11" differs,
+// as in every field of the readout.) What the user types in the colour-name box is shaped.
+QImage drawn(const QString& text, const QFont& font) {
+    QImage image(160, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 14, text);
+    return image;
+}
+
+TEST_F(MainWindowLayout, FixedTextsDrawnUnshapedLookAsShaped) {
+    std::vector<std::pair<QString, QFont>> texts;
+    for (TLabel* label : fx.form->findChildren<TLabel*>())
+        texts.emplace_back(label->caption(), label->font());
+    for (TTransparentButton* b : fx.form->findChildren<TTransparentButton*>())
+        texts.emplace_back(b->Caption(), b->font());
+    auto* list = fx.form->findChild<TComboBox*>("cList");
+    for (int i = 0; i < list->count(); ++i) texts.emplace_back(list->itemText(i), list->font());
+    int unshaped = 0;
+    for (const auto& [text, font] : texts) {
+        if (!(font.styleStrategy() & QFont::PreferNoShaping)) continue;
+        ++unshaped;
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        EXPECT_EQ(drawn(text, font), drawn(text, shaped)) << text.toStdString();
+    }
+    EXPECT_GT(unshaped, 30) << "the window's fixed texts were not found unshaped";
+
+    fx.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fx.form.get()));
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_FALSE(list->lineEdit()->font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(list->lineEdit()->font().family(), "MS Sans Serif");
 }
 
 // The frames of the value fields and the zoom box are lowered: shadow along the top and the
