@@ -8,20 +8,13 @@ set -euo pipefail
 # Set by ctest: HUESNAP_ZIP (the package), HUESNAP_WINE, HUESNAP_ROOT, HUESNAP_E2E.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
+source "$HUESNAP_ROOT/tests/wine/lib/wine_lib.sh"
 unset QT_QPA_PLATFORM WINEPATH
 [[ -n ${DISPLAY:-} && -n ${WINEPREFIX:-} ]] ||
   fail "run through scripts/windows, which gives the tests an X display and a wine prefix"
 export WINEDEBUG=-all
 HUESNAP_X_DIR=$(mktemp -d)  # this test's files
 
-# A wine program may take a while over SIGTERM: it gets 10 s, then SIGKILL.
-stop_pid() {
-  kill "$1" 2>/dev/null || return 0
-  local deadline=$((SECONDS + 10))
-  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
 cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do stop_pid "$pid"; done
@@ -31,15 +24,6 @@ trap cleanup EXIT
 NORMAL="651 35 128 462"
 FULL="0 0 1920 1080"
 [[ $(xdpyinfo | awk '/dimensions:/{print $2}') == 1920x1080 ]] || fail "the display is not 1920x1080"
-
-# unpack <dir>: the zip's one folder, unpacked into dir; prints the folder.
-unpack() {
-  (cd "$1" && cmake -E tar xf "$HUESNAP_ZIP")
-  local folder
-  folder=$(find "$1" -mindepth 1 -maxdepth 1 -type d -name 'huesnap-*-windows-x64')
-  [[ -f $folder/huesnap.exe ]] || fail "no huesnap.exe in the package's folder"
-  echo "$folder"
-}
 
 # run_exe <folder>: starts its huesnap.exe under wine from another working folder.
 run_exe() {

@@ -9,18 +9,12 @@ set -euo pipefail
 # Set by ctest: HUESNAP_ZIP, HUESNAP_WINE, HUESNAP_ROOT, HUESNAP_E2E.
 source "$HUESNAP_E2E/lib.sh"
 source "$HUESNAP_E2E/picking/picking_lib.sh"
+source "$HUESNAP_ROOT/tests/wine/lib/wine_lib.sh"
 unset QT_QPA_PLATFORM WINEPATH
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver=/usr/lib/wine/wineserver64
 wine_bin=$HUESNAP_WINE
 
-stop_pid() {
-  kill "$1" 2>/dev/null || return 0
-  local deadline=$((SECONDS + 10))
-  while kill -0 "$1" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
 # The prefix's server ends with every program it serves.
 stop_wine() {
   [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
@@ -44,9 +38,7 @@ export WINEPREFIX=$test_dir/prefix
 for font in sserife.fon sseriff.fon tahoma.ttf tahomabd.ttf; do
   cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
 done
-(cd "$test_dir" && cmake -E tar xf "$HUESNAP_ZIP")
-app=$(find "$test_dir" -mindepth 1 -maxdepth 1 -type d -name 'huesnap-*-windows-x64')
-[[ -f $app/huesnap.exe ]] || fail "no huesnap.exe in the package's folder"
+app=$(unpack "$test_dir")
 
 show_root_pattern "$test_dir/pattern.ppm"
 wait_until 30 pixel_is 301 201 "$(pattern_rgb 301 201)" || fail "pattern not on the screen"
