@@ -19,7 +19,7 @@ namespace {
 
 // Whole multiples keep the picture's pixels crisp; other sizes are resampled smoothly.
 QImage iconOfSize(int size) {
-    const QImage source = huesnap::pictures::appIcon();
+    const QImage source = huesnap::pictures::drawAppIcon();
     if (size == source.width()) return source;
     const bool multiple = size > source.width() && size % source.width() == 0;
     return source.scaled(size, size, Qt::IgnoreAspectRatio,

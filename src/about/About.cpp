@@ -81,7 +81,7 @@ void TAboutForm::buildLayout() {
     Image1 = new TImage(Panel3);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(40, 32, 32, 32);
-    Image1->setPicture(pictures::appIcon());
+    Image1->setPicture(pictures::appIcon(Image1->devicePixelRatioF()));
 
     Label2 = bodyLabel(Panel3, QString::fromLatin1(kTitle), {104, 38});
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -19,7 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the windows to their launcher.
     setDesktopFileName(QString::fromLatin1(kAppId));
     // What the executable's icon is elsewhere: every window shows it, installed or not.
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon())));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon(devicePixelRatio()))));
     setErrorHandler(&Application::handleException);
 }
 

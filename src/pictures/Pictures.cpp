@@ -86,7 +86,7 @@ void drawSymbol(QPainter& p, TitleButton which) {
 
 }  // namespace
 
-QImage titleButton(TitleButton which) {
+QImage drawTitleButton(TitleButton which) {
     QImage img = gradientBackground(kButtonSize, kButtonSize);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -95,7 +95,7 @@ QImage titleButton(TitleButton which) {
     return img;
 }
 
-QImage appIcon() {
+QImage drawAppIcon() {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -123,5 +123,11 @@ QImage appIcon() {
     }
     return img;
 }
+
+QImage titleButton(TitleButton which, qreal scale) {
+    return scale == 1.0 ? readyTitleButton(which) : drawTitleButton(which);
+}
+
+QImage appIcon(qreal scale) { return scale == 1.0 ? readyAppIcon() : drawAppIcon(); }
 
 }  // namespace huesnap::pictures

@@ -34,7 +34,7 @@ TImage* addTitleButton(TPanel* bar, pictures::TitleButton which, int left,
                        const QString& spokenName, const QString& hint, const char* name) {
     auto* button = new TImage(bar);
     button->setObjectName(QString::fromLatin1(name));
-    const QImage picture = pictures::titleButton(which);
+    const QImage picture = pictures::titleButton(which, bar->devicePixelRatioF());
     button->setGeometry(left, 0, picture.width(), picture.height());
     button->setPicture(picture);
     button->setToolTip(hint);

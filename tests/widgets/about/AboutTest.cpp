@@ -145,9 +145,10 @@ TEST(AboutBox, IsLaidOutAsDesigned) {
     EXPECT_EQ(box.Label5->y(), 99);
 
     EXPECT_EQ(box.iTitleBar->picture(), pictures::titleBarGradient());
-    EXPECT_EQ(box.iExit->picture(), pictures::titleButton(pictures::TitleButton::Exit));
+    EXPECT_EQ(box.iExit->picture(),
+              pictures::titleButton(pictures::TitleButton::Exit, box.devicePixelRatioF()));
     EXPECT_EQ(box.iExit->toolTip(), "Close");
-    EXPECT_EQ(box.Image1->picture(), pictures::appIcon());
+    EXPECT_EQ(box.Image1->picture(), pictures::appIcon(box.devicePixelRatioF()));
     EXPECT_EQ(box.bOK->Caption(), "OK");
     EXPECT_EQ(box.bOK->Glyph(), buttonSkin());
 }

@@ -318,10 +318,8 @@ TEST_F(MainWindowLayout, TitleBarShowsTheGradientRowsAndTheBlackSeparator) {
 }
 
 TEST_F(MainWindowLayout, TitleButtonsSitOnTheGradient) {
-    for (auto which :
-         {pictures::TitleButton::Help, pictures::TitleButton::Up, pictures::TitleButton::Down,
-          pictures::TitleButton::Min, pictures::TitleButton::Exit}) {
-        const QImage img = pictures::titleButton(which);
+    for (auto which : pictures::kTitleButtons) {
+        const QImage img = pictures::drawTitleButton(which);
         ASSERT_EQ(img.size(), QSize(19, 19));
         for (int y : {0, 1, 17, 18}) {
             EXPECT_EQ(img.pixelColor(0, y), kGradient[y]);  // corners lie outside the disc
@@ -348,7 +346,7 @@ TEST_F(MainWindowLayout, TitleLabelIsWhiteOnTheGradient) {
 }
 
 TEST(ProgramIcon, FourGemsOnATransparentGround) {
-    const QImage icon = pictures::appIcon();
+    const QImage icon = pictures::drawAppIcon();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.pixelColor(0, 31).alpha(), 0);
     EXPECT_EQ(icon.pixelColor(31, 0).alpha(), 0);
